@@ -1,0 +1,148 @@
+#include "e2e/process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <stdexcept>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+void check(bool ok, const char* what) {
+  if (!ok) throw std::runtime_error(std::string(what) + " failed: " + std::to_string(errno));
+}
+
+std::array<int, 2> make_pipe() {
+  std::array<int, 2> ends{};
+  check(::pipe2(ends.data(), O_CLOEXEC) == 0, "pipe");
+  return ends;
+}
+
+pid_t spawn(const std::string& program, int in, int out, int err, Stdout destination) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+  if (destination == Stdout::captured) posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  if (destination == Stdout::dev_full) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+  }
+  if (destination == Stdout::closed) posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+  if (err >= 0) posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+  std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
+  pid_t pid = -1;
+  int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  errno = error;
+  check(error == 0, ("spawn " + program).c_str());
+  return pid;
+}
+
+int wait_status(pid_t pid) {
+  int raw = 0;
+  while (::waitpid(pid, &raw, 0) < 0) check(errno == EINTR, "waitpid");
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+}
+
+}  // namespace
+
+std::string program_path(std::string_view name) { return std::string(BINARY_DIR) + "/" + std::string(name); }
+
+Outcome run_program(const std::string& program, std::string_view input, Stdout destination) {
+  ::signal(SIGPIPE, SIG_IGN);
+  auto in = make_pipe(), out = make_pipe(), err = make_pipe();
+  pid_t pid = spawn(program, in[0], out[1], err[1], destination);
+  ::close(in[0]);
+  ::close(out[1]);
+  ::close(err[1]);
+  Outcome outcome;
+  std::array<pollfd, 3> fds{{{in[1], POLLOUT, 0}, {out[0], POLLIN, 0}, {err[0], POLLIN, 0}}};
+  if (input.empty()) {
+    ::close(in[1]);
+    fds[0].fd = -1;
+  }
+  std::array<std::string*, 3> sinks{nullptr, &outcome.out, &outcome.err};
+  while (fds[0].fd >= 0 || fds[1].fd >= 0 || fds[2].fd >= 0) {
+    check(::poll(fds.data(), fds.size(), -1) >= 0 || errno == EINTR, "poll");
+    if (fds[0].fd >= 0 && fds[0].revents != 0) {
+      ssize_t sent = ::write(in[1], input.data(), std::min<std::size_t>(input.size(), 1 << 16));
+      if (sent > 0) input.remove_prefix(static_cast<std::size_t>(sent));
+      if (sent < 0 || input.empty()) {
+        ::close(in[1]);
+        fds[0].fd = -1;
+      }
+    }
+    for (std::size_t i = 1; i < 3; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char chunk[1 << 16];
+      ssize_t got = ::read(fds[i].fd, chunk, sizeof chunk);
+      if (got > 0) {
+        sinks[i]->append(chunk, static_cast<std::size_t>(got));
+      } else {
+        ::close(fds[i].fd);
+        fds[i].fd = -1;
+      }
+    }
+  }
+  outcome.status = wait_status(pid);
+  return outcome;
+}
+
+Session::Session(const std::string& program) {
+  ::signal(SIGPIPE, SIG_IGN);
+  auto in = make_pipe(), out = make_pipe();
+  pid_ = spawn(program, in[0], out[1], -1, Stdout::captured);
+  ::close(in[0]);
+  ::close(out[1]);
+  to_child_ = in[1];
+  from_child_ = out[0];
+}
+
+Session::~Session() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    finish();
+  }
+}
+
+void Session::send(std::string_view text) {
+  while (!text.empty()) {
+    ssize_t sent = ::write(to_child_, text.data(), text.size());
+    check(sent > 0, "write to program");
+    text.remove_prefix(static_cast<std::size_t>(sent));
+  }
+}
+
+std::string Session::receive(std::size_t expected, std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (received_.size() < expected) {
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd fd{from_child_, POLLIN, 0};
+    if (::poll(&fd, 1, static_cast<int>(left.count())) <= 0) continue;
+    char chunk[4096];
+    ssize_t got = ::read(from_child_, chunk, sizeof chunk);
+    if (got <= 0) break;
+    received_.append(chunk, static_cast<std::size_t>(got));
+  }
+  return received_;
+}
+
+int Session::finish() {
+  if (to_child_ >= 0) ::close(to_child_);
+  to_child_ = -1;
+  int status = wait_status(pid_);
+  pid_ = -1;
+  ::close(from_child_);
+  from_child_ = -1;
+  return status;
+}
+
+}  // namespace e2e

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace e2e {
+
+// Where a program's standard output goes.
+enum class Stdout { captured, dev_full, closed };
+
+struct Outcome {
+  std::string out;
+  std::string err;
+  int status = -1;  // exit status, or 128 + signal number
+};
+
+// Runs `program` with `input` on its standard input until it exits.
+Outcome run_program(const std::string& program, std::string_view input,
+                    Stdout destination = Stdout::captured);
+
+// A program driven through pipes, as another program would drive it.
+class Session {
+ public:
+  explicit Session(const std::string& program);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  void send(std::string_view text);
+  // Reads standard output until it holds `expected` bytes in all (since the
+  // start) or the timeout passes; returns everything read so far.
+  std::string receive(std::size_t expected, std::chrono::milliseconds timeout);
+  // Closes standard input and waits for the exit status.
+  int finish();
+
+ private:
+  pid_t pid_ = -1;
+  int to_child_ = -1;
+  int from_child_ = -1;
+  std::string received_;
+};
+
+// Path of a built program.
+std::string program_path(std::string_view name);
+
+}  // namespace e2e

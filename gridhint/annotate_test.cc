@@ -1,0 +1,62 @@
+#include "gridhint/annotate.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+
+#include "e2e/process.h"
+#include "gridhint/simple_count.h"
+#include "textio/errors.h"
+
+namespace gridhint {
+namespace {
+
+std::string annotate_text(std::string_view input, std::size_t chunk = 1 << 20) {
+  textio::Input in(input, chunk);
+  std::string sink;
+  textio::Output out(sink, 16);
+  annotate_fields(in, out);
+  out.flush();
+  return sink;
+}
+
+TEST(AnnotateFields, StreamsAFieldMuchWiderAndTallerThanAWindow) {
+  std::mt19937 random(3);
+  std::vector<std::string> field(300, std::string(257, '.'));
+  std::string input = "300 257\n";
+  for (auto& row : field) {
+    for (char& cell : row) cell = random() % 5 == 0 ? '*' : '.';
+    input += row + "\n";
+  }
+  std::string expected = "Field #1:\n";
+  for (const auto& row : count_simply(field)) expected += row + "\n";
+  for (std::size_t chunk : {1U, 100U, 1U << 20})
+    EXPECT_EQ(expected, annotate_text(input + "0 0\n", chunk)) << chunk;
+}
+
+TEST(AnnotateFields, NamesTheFieldThatEndsEarly) {
+  try {
+    annotate_text("1 1\n*\n2 3\n*.\n.\n");
+    FAIL();
+  } catch (const textio::InputError& error) {
+    EXPECT_EQ(5, error.line);
+    EXPECT_EQ("field #2 ends after 3 of 6 cells", error.message);
+  }
+}
+
+TEST(AnnotateFields, ShowsEachFieldBeforeTheNextHeaderArrives) {
+  e2e::Session session(e2e::program_path("gridhint"));
+  session.send("2 2\n*.\n..\n");
+  const std::string first = "Field #1:\n*1\n11\n";
+  EXPECT_EQ(first, session.receive(first.size(), std::chrono::seconds(10)));
+  session.send("1 1\n.\n");
+  const std::string both = first + "\nField #2:\n0\n";
+  EXPECT_EQ(both, session.receive(both.size(), std::chrono::seconds(10)));
+  session.send("0 0\n");
+  EXPECT_EQ(0, session.finish());
+}
+
+}  // namespace
+}  // namespace gridhint

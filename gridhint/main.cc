@@ -1,0 +1,4 @@
+#include "gridhint/annotate.h"
+#include "textio/run.h"
+
+int main() { return textio::run("gridhint", gridhint::annotate_fields); }

@@ -1,0 +1,82 @@
+#include "textio/output.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstring>
+
+#include "textio/errors.h"
+
+namespace textio {
+
+Output::Output(int fd, std::size_t capacity) : fd_(fd), buffer_(std::max<std::size_t>(capacity, 1)) {
+  pos_ = buffer_.data();
+  end_ = pos_ + buffer_.size();
+}
+
+Output::Output(std::string& sink, std::size_t capacity)
+    : sink_(&sink), buffer_(std::max<std::size_t>(capacity, 1)) {
+  pos_ = buffer_.data();
+  end_ = pos_ + buffer_.size();
+}
+
+void Output::write(std::string_view text) {
+  if (text.size() <= static_cast<std::size_t>(end_ - pos_)) {
+    std::memcpy(pos_, text.data(), text.size());
+    pos_ += text.size();
+    return;
+  }
+  flush();
+  if (text.size() < buffer_.size()) {
+    std::memcpy(pos_, text.data(), text.size());
+    pos_ += text.size();
+  } else {
+    send(text);
+  }
+}
+
+void Output::write_int(std::int64_t value) {
+  char digits[24];
+  auto result = std::to_chars(digits, digits + sizeof digits, value);
+  write({digits, static_cast<std::size_t>(result.ptr - digits)});
+}
+
+void Output::write_uint(std::uint64_t value) {
+  char digits[24];
+  auto result = std::to_chars(digits, digits + sizeof digits, value);
+  write({digits, static_cast<std::size_t>(result.ptr - digits)});
+}
+
+void Output::flush() {
+  std::string_view pending(buffer_.data(), static_cast<std::size_t>(pos_ - buffer_.data()));
+  pos_ = buffer_.data();
+  if (!pending.empty()) send(pending);
+}
+
+void Output::send(std::string_view bytes) {
+  if (sink_ != nullptr) {
+    sink_->append(bytes);
+    return;
+  }
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    if (written >= 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      continue;
+    }
+    if (errno == EINTR) continue;
+    int error = errno;
+    if (error == EPIPE) {
+      // The reader has gone: end as a filter killed by SIGPIPE does, even
+      // when the signal was ignored by whoever started us.
+      std::signal(SIGPIPE, SIG_DFL);
+      std::raise(SIGPIPE);
+    }
+    throw SystemError{"write", error};
+  }
+}
+
+}  // namespace textio

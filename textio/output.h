@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace textio {
+
+// Buffers output and writes it with write(2) (or appends it to a string, for
+// tests and fuzz targets). A failed write throws SystemError; a broken pipe
+// ends the process the way it ends any Unix filter.
+class Output {
+ public:
+  static constexpr std::size_t default_capacity = std::size_t{1} << 18;
+
+  explicit Output(int fd, std::size_t capacity = default_capacity);
+  explicit Output(std::string& sink, std::size_t capacity = default_capacity);
+
+  void put(char c) {
+    if (pos_ == end_) flush();
+    *pos_++ = c;
+  }
+  void write(std::string_view text);
+  void write_int(std::int64_t value);
+  void write_uint(std::uint64_t value);
+  // Writes everything pending.
+  void flush();
+
+ private:
+  void send(std::string_view bytes);
+
+  int fd_ = -1;
+  std::string* sink_ = nullptr;
+  std::vector<char> buffer_;
+  char* pos_ = nullptr;
+  char* end_ = nullptr;
+};
+
+}  // namespace textio

@@ -1,0 +1,47 @@
+#include "textio/output.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace textio {
+namespace {
+
+TEST(Output, KeepsEveryByteInOrderAcrossFlushes) {
+  for (std::size_t capacity : {1U, 2U, 3U, 7U, 1U << 16}) {
+    std::string sink;
+    Output out(sink, capacity);
+    out.write("Field #");
+    out.write_int(-12);
+    out.put(':');
+    out.write(std::string(50, 'z'));
+    out.write_uint(UINT64_MAX);
+    out.put('\n');
+    out.flush();
+    EXPECT_EQ("Field #-12:" + std::string(50, 'z') + "18446744073709551615\n", sink) << capacity;
+  }
+}
+
+TEST(Output, WritesIntegersInPlainDecimal) {
+  std::string sink;
+  Output out(sink);
+  for (std::int64_t value : {INT64_MIN, std::int64_t{-1}, std::int64_t{0}, INT64_MAX}) {
+    out.write_int(value);
+    out.put(' ');
+  }
+  out.flush();
+  EXPECT_EQ("-9223372036854775808 -1 0 9223372036854775807 ", sink);
+}
+
+TEST(Output, HoldsBytesUntilFlushed) {
+  std::string sink;
+  Output out(sink);
+  out.write("pending");
+  EXPECT_EQ("", sink);
+  out.flush();
+  EXPECT_EQ("pending", sink);
+}
+
+}  // namespace
+}  // namespace textio
