@@ -1,13 +1,26 @@
 # Helpers shared by the program folders.
 
+include(GNUInstallDirs)
+
 set(SOLVER_PROGRAMS "" CACHE INTERNAL "")
 
 # add_solver(NAME SOURCES...): the program NAME from its main source, linked
-# against NAME_core; registers its worked example as a test labelled example.
+# against NAME_core; installs it with its manual page NAME.1 (compressed, as
+# Debian ships pages) and registers its worked example as a test labelled
+# example.
 function(add_solver name main_source)
   add_executable(${name} ${main_source})
   target_link_libraries(${name} PRIVATE ${name}_core)
   set(SOLVER_PROGRAMS ${SOLVER_PROGRAMS} ${name} CACHE INTERNAL "")
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set(page ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1)
+  if(EXISTS ${page})
+    set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.1.gz)
+    add_custom_command(OUTPUT ${compressed} COMMAND gzip -9 -n -c ${page} > ${compressed}
+                       DEPENDS ${page} VERBATIM)
+    add_custom_target(${name}_manual ALL DEPENDS ${compressed})
+    install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
   add_test(NAME ${name}.example
            COMMAND sh ${PROJECT_SOURCE_DIR}/e2e/show_example.sh $<TARGET_FILE:${name}>
                    ${CMAKE_CURRENT_SOURCE_DIR}/cases/example)
