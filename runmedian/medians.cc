@@ -1,0 +1,21 @@
+#include "runmedian/medians.h"
+
+#include "runmedian/values.h"
+#include "textio/numbers.h"
+#include "textio/rounded.h"
+
+namespace runmedian {
+
+void write_medians(textio::Input& in, textio::Output& out) {
+  Values values;
+  for (;;) {
+    textio::Number<double> number = textio::read_double(in);
+    if (number.status == textio::NumberStatus::end_of_input) return;
+    if (number.status != textio::NumberStatus::ok) textio::reject(in, number.status, "number");
+    values.insert(number.value);
+    textio::write_rounded(out, values.find_median());
+    out.put('\n');
+  }
+}
+
+}  // namespace runmedian
