@@ -49,7 +49,8 @@ TEST(FirstTerm, IsExactUpToTheLimit) {
                                                               {exact_limit, 1},
                                                               {1, exact_limit},
                                                               {-exact_limit + 1, exact_limit}};
-  for (int i = 0; i < 100000; ++i) pairs.emplace_back(any_start(random), any_target(random) >> (i % 63));
+  for (int i = 0; i < 100000; ++i)
+    pairs.emplace_back(any_start(random) >> (i % 50), any_target(random) >> (i % 63));
   for (auto [start, target] : pairs) {
     if (target < 1) continue;
     std::int64_t term = first_term(start, target);
