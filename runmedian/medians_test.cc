@@ -6,18 +6,15 @@
 #include <string>
 
 #include "e2e/process.h"
-#include "textio/errors.h"
+#include "textio/run_in_memory.h"
 
 namespace runmedian {
 namespace {
 
 std::string medians(std::string_view input, std::size_t chunk = 1 << 20) {
-  textio::Input in(input, chunk);
-  std::string sink;
-  textio::Output out(sink, 16);
-  write_medians(in, out);
-  out.flush();
-  return sink;
+  textio::MemoryRun run = textio::run_in_memory(write_medians, input, chunk);
+  EXPECT_FALSE(run.error) << input;
+  return run.out;
 }
 
 TEST(WriteMedians, WritesAMedianAfterEachNumber) {
@@ -65,18 +62,11 @@ TEST(WriteMedians, RejectsWhatIsNotAFiniteNumberAfterTheEarlierMedians) {
            {"4\n-1e309", "4\n", 2, "number out of range: \"-1e309\""},
            {"+-1", "", 1, "expected number, found \"+-1\""},
        }) {
-    textio::Input in(row.input);
-    std::string sink;
-    textio::Output out(sink);
-    try {
-      write_medians(in, out);
-      ADD_FAILURE() << row.input;
-    } catch (const textio::InputError& error) {
-      out.flush();
-      EXPECT_EQ(row.output, sink) << row.input;
-      EXPECT_EQ(row.line, error.line) << row.input;
-      EXPECT_EQ(row.message, error.message) << row.input;
-    }
+    textio::MemoryRun run = textio::run_in_memory(write_medians, row.input);
+    EXPECT_EQ(row.output, run.out) << row.input;
+    ASSERT_TRUE(run.error) << row.input;
+    EXPECT_EQ(row.line, run.error->line) << row.input;
+    EXPECT_EQ(row.message, run.error->message) << row.input;
   }
 }
 

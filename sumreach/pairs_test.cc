@@ -6,18 +6,15 @@
 #include <string>
 
 #include "e2e/process.h"
-#include "textio/errors.h"
+#include "textio/run_in_memory.h"
 
 namespace sumreach {
 namespace {
 
 std::string answers(std::string_view input, std::size_t chunk = 1 << 20) {
-  textio::Input in(input, chunk);
-  std::string sink;
-  textio::Output out(sink, 16);
-  answer_pairs(in, out);
-  out.flush();
-  return sink;
+  textio::MemoryRun run = textio::run_in_memory(answer_pairs, input, chunk);
+  EXPECT_FALSE(run.error) << input;
+  return run.out;
 }
 
 TEST(AnswerPairs, AnswersEachPair) {
@@ -68,18 +65,11 @@ TEST(AnswerPairs, RejectsWhatItCannotAnswerAfterTheEarlierAnswers) {
            {"0\n1e308", "", 2, "no finite answer for start value 0 and target \"1e308\""},
            {"- 1", "", 1, "expected start value, found \"-\""},
        }) {
-    textio::Input in(row.input);
-    std::string sink;
-    textio::Output out(sink);
-    try {
-      answer_pairs(in, out);
-      ADD_FAILURE() << row.input;
-    } catch (const textio::InputError& error) {
-      out.flush();
-      EXPECT_EQ(row.output, sink) << row.input;
-      EXPECT_EQ(row.line, error.line) << row.input;
-      EXPECT_EQ(row.message, error.message) << row.input;
-    }
+    textio::MemoryRun run = textio::run_in_memory(answer_pairs, row.input);
+    EXPECT_EQ(row.output, run.out) << row.input;
+    ASSERT_TRUE(run.error) << row.input;
+    EXPECT_EQ(row.line, run.error->line) << row.input;
+    EXPECT_EQ(row.message, run.error->message) << row.input;
   }
 }
 

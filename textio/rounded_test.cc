@@ -15,7 +15,7 @@ namespace {
 
 std::string rounded(double value) {
   std::string sink;
-  Output out(sink);
+  Output out(sink, 64);
   write_rounded(out, value);
   out.flush();
   return sink;
