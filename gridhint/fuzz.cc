@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string sink;
   textio::Output out(sink, 64);
   try {
-    annotate_fields(in, out);
+    gridhint::annotate_fields(in, out);
   } catch (const textio::InputError&) {
   }
   return 0;
