@@ -106,7 +106,7 @@ TEST(Values, AgreesWithTheSortedArrayOnStreamsWithRepeatsAndSignedZeros) {
       if (value == 0 && random() % 2) value = -0.0;
       if (shape == 1) value = std::ldexp(static_cast<double>(random() >> 11), -40) - 4096.0;
       if (shape == 2) value = static_cast<double>(stream.size() - i) + value;  // descending
-      if (shape == 3) value = static_cast<double>(i / 7) + value;              // rising
+      if (shape == 3) value = std::floor(static_cast<double>(i) / 7) + value;  // rising
       stream[i] = value;
     }
     for (std::size_t window : {1U, 3U, 64U, 4096U}) expect_same_medians(stream, window);

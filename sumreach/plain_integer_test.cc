@@ -14,8 +14,12 @@ TEST(ParsePlainInteger, ReadsEveryLengthUpToFifteenDigits) {
   for (std::size_t length = 1; length <= digits.size(); ++length) {
     for (std::string sign : {"", "+", "-"}) {
       for (char after : {' ', '\n', '\t', '\r'}) {
-        std::string token = sign + digits.substr(0, length);
-        auto integer = parse_plain_integer(token + after + padding);
+        std::string token = sign;
+        token += digits.substr(0, length);
+        std::string bytes = token;
+        bytes += after;
+        bytes += padding;
+        auto integer = parse_plain_integer(bytes);
         ASSERT_TRUE(integer) << token;
         EXPECT_EQ(std::stoll(token), integer->value) << token;
         EXPECT_EQ(token.size(), integer->length) << token;

@@ -23,8 +23,8 @@ std::string rounded(double value) {
 
 std::string printed(double value) {
   char text[400];
-  std::snprintf(text, sizeof text, "%.0f", value);
-  return text;
+  int length = std::snprintf(text, sizeof text, "%.0f", value);
+  return {text, static_cast<std::size_t>(length)};
 }
 
 TEST(WriteRounded, WritesWhatTheFormatterWrites) {
