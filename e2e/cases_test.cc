@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "e2e/process.h"
 
 namespace e2e {
@@ -46,6 +48,12 @@ TEST_P(EveryProgram, ReportsAClosedStandardOutput) {
   Outcome outcome = run_program(program_path(GetParam()), example_input(GetParam()), Stdout::closed);
   EXPECT_EQ(GetParam() + ": write error: Bad file descriptor\n", outcome.err);
   EXPECT_EQ(1, outcome.status);
+}
+
+TEST_P(EveryProgram, EndsSilentlyWhenItsReaderHasGone) {
+  Outcome outcome = run_program(program_path(GetParam()), example_input(GetParam()), Stdout::broken_pipe);
+  EXPECT_EQ("", outcome.err);
+  EXPECT_EQ(128 + SIGPIPE, outcome.status);
 }
 
 TEST_P(EveryProgram, EndsQuietlyOnEmptyInput) {

@@ -57,6 +57,12 @@ std::string program_path(std::string_view name) { return std::string(BINARY_DIR)
 Outcome run_program(const std::string& program, std::string_view input, Stdout destination) {
   ::signal(SIGPIPE, SIG_IGN);
   auto in = make_pipe(), out = make_pipe(), err = make_pipe();
+  if (destination == Stdout::broken_pipe) {
+    // A reader that has gone before the program writes.
+    ::close(out[0]);
+    out[0] = -1;
+    destination = Stdout::captured;
+  }
   pid_t pid = spawn(program, in[0], out[1], err[1], destination);
   ::close(in[0]);
   ::close(out[1]);

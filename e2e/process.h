@@ -9,7 +9,7 @@
 namespace e2e {
 
 // Where a program's standard output goes.
-enum class Stdout { captured, dev_full, closed };
+enum class Stdout { captured, dev_full, closed, broken_pipe };
 
 struct Outcome {
   std::string out;

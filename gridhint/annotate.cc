@@ -22,6 +22,24 @@ struct FieldShape {
   std::int64_t cells;
 };
 
+// Turns cell bytes into flags, up to the first whitespace byte; returns how
+// many bytes were cells. The first pass assumes there is no whitespace, so
+// that it vectorises; a row split over lines takes the second.
+std::size_t take_cells(const char* bytes, std::size_t limit, std::uint8_t* flags) {
+  const auto* __restrict__ in = reinterpret_cast<const unsigned char*>(bytes);
+  std::uint8_t* __restrict__ out = flags;
+  std::uint8_t any_space = 0;
+  for (std::size_t i = 0; i < limit; ++i) {
+    unsigned char byte = in[i];
+    out[i] = byte == '*';
+    any_space |= static_cast<std::uint8_t>((byte == ' ') | (static_cast<unsigned char>(byte - 9) < 5));
+  }
+  if (any_space == 0) return limit;
+  std::size_t run = 0;
+  while (run < limit && !textio::is_space(bytes[run])) ++run;
+  return run;
+}
+
 // Reads one row of `columns` cells into `row`, growing it only as cells
 // arrive. Every non-whitespace byte is one cell.
 void read_row(textio::Input& in, FlagRow& row, std::int32_t columns, const FieldShape& field,
@@ -36,11 +54,9 @@ void read_row(textio::Input& in, FlagRow& row, std::int32_t columns, const Field
                                                   std::to_string(field.cells) + " cells"};
     }
     std::string_view bytes = in.buffered();
-    std::size_t limit = std::min(remaining, bytes.size());
     std::size_t start = row.size();
-    row.resize(start + limit);
-    std::size_t run = 0;
-    for (; run < limit && !textio::is_space(bytes[run]); ++run) row[start + run] = bytes[run] == '*';
+    row.resize(start + std::min(remaining, bytes.size()));
+    std::size_t run = take_cells(bytes.data(), row.size() - start, row.data() + start);
     row.resize(start + run);
     in.consume(run);
     remaining -= run;

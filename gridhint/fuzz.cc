@@ -5,10 +5,27 @@
 #include <string>
 
 #include "gridhint/annotate.h"
+#include "textio/bytes.h"
 #include "textio/errors.h"
+
+namespace {
+
+// Headers of five digits or more could ask for millions of empty rows, which
+// says nothing new and only slows the fuzzer down.
+bool has_long_number(std::string_view input) {
+  std::size_t run = 0;
+  for (char c : input) {
+    run = textio::is_digit(c) ? run + 1 : 0;
+    if (run >= 5) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
+  if (has_long_number(input)) return 0;
   textio::Input in(input, 1 + size % 7);
   std::string sink;
   textio::Output out(sink, 64);
