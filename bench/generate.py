@@ -31,10 +31,53 @@ def gridhint_large(out, rng):
     out.write("0 0\n")
 
 
+def sumreach_pairs(out, rng):
+    """3 million whole pairs: S from -10^6 to 10^6, D from 0 to 10^12."""
+    lines = []
+    for _ in range(3000000):
+        lines.append("%d %d\n" % (rng.randint(-10**6, 10**6), rng.randint(0, 10**12)))
+        if len(lines) == 100000:
+            out.write("".join(lines))
+            lines = []
+    out.write("".join(lines))
+
+
+def runmedian_descending(out, rng):
+    """10010 values, each below the one before: every insertion into a
+    sorted array moves all earlier values."""
+    out.write("".join("%d\n" % value for value in range(10010, 0, -1)))
+
+
+def random_cents(count, out, rng):
+    """Values from -10^6 to 10^6 with two decimals (never a negative zero)."""
+    lines = []
+    for _ in range(count):
+        cents = rng.randint(-10**8, 10**8)
+        lines.append("%s%d.%02d\n" % ("-" if cents < 0 else "", abs(cents) // 100, abs(cents) % 100))
+        if len(lines) == 100000:
+            out.write("".join(lines))
+            lines = []
+    out.write("".join(lines))
+
+
+def runmedian_1m(out, rng):
+    """One million random values."""
+    random_cents(1000000, out, rng)
+
+
+def runmedian_10m(out, rng):
+    """Ten million random values."""
+    random_cents(10000000, out, rng)
+
+
 WORKLOADS = {
     "gridhint-fields": gridhint_fields,
     "gridhint-one": gridhint_one,
     "gridhint-large": gridhint_large,
+    "runmedian-descending": runmedian_descending,
+    "runmedian-1m": runmedian_1m,
+    "runmedian-10m": runmedian_10m,
+    "sumreach-pairs": sumreach_pairs,
 }
 
 

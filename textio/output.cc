@@ -38,13 +38,24 @@ void Output::write(std::string_view text) {
   }
 }
 
+// Integers are formatted straight into the buffer when it has room.
+constexpr std::ptrdiff_t longest_integer = 20;
+
 void Output::write_int(std::int64_t value) {
+  if (end_ - pos_ >= longest_integer) {
+    pos_ = std::to_chars(pos_, end_, value).ptr;
+    return;
+  }
   char digits[24];
   auto result = std::to_chars(digits, digits + sizeof digits, value);
   write({digits, static_cast<std::size_t>(result.ptr - digits)});
 }
 
 void Output::write_uint(std::uint64_t value) {
+  if (end_ - pos_ >= longest_integer) {
+    pos_ = std::to_chars(pos_, end_, value).ptr;
+    return;
+  }
   char digits[24];
   auto result = std::to_chars(digits, digits + sizeof digits, value);
   write({digits, static_cast<std::size_t>(result.ptr - digits)});

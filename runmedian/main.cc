@@ -1,0 +1,4 @@
+#include "runmedian/medians.h"
+#include "textio/run.h"
+
+int main() { return textio::run("runmedian", runmedian::write_medians); }

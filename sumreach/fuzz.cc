@@ -1,0 +1,14 @@
+// Runs the whole read-answer-write loop over arbitrary input, served in
+// pieces of varying size: it must end, without a crash, either normally or
+// with an InputError.
+#include <cstddef>
+#include <cstdint>
+
+#include "sumreach/pairs.h"
+#include "textio/run_in_memory.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  textio::run_in_memory(sumreach::answer_pairs, input, 1 + size % 7, 64);
+  return 0;
+}

@@ -1,0 +1,51 @@
+#include "sumreach/reach.h"
+
+#include <cmath>
+
+#include "textio/extended.h"
+#include "textio/isqrt.h"
+
+namespace sumreach {
+namespace {
+
+__extension__ typedef __int128 int128;
+
+// textio::isqrt_ceil, without 128-bit arithmetic below 2^52, where the
+// correctly rounded double root is never within 2^-28 of another whole
+// number than the true one, so its whole part is the integer root.
+std::uint64_t ceil_root(textio::uint128 e) {
+  if (e >= textio::uint128{1} << 52) return textio::isqrt_ceil(e);
+  auto square = static_cast<std::uint64_t>(e);
+  auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(square)));
+  return root * root < square ? root + 1 : root;
+}
+
+}  // namespace
+
+// With A = 2S + 1, the run from S through S + g reaches D when
+// 2g + A >= sqrt(E), E = A^2 - 8(S - D) = (2S - 1)^2 + 8D. So the answer's g
+// is the smallest with 2g + A >= ceil(sqrt(E)), which is exact in integers.
+std::int64_t first_term(std::int64_t start, std::int64_t target) {
+  int128 s = start;
+  int128 a = 2 * s + 1;
+  auto e = static_cast<textio::uint128>((2 * s - 1) * (2 * s - 1) + 8 * int128{target});
+  int128 root = ceil_root(e);
+  int128 g = (root - a + 1) >> 1;  // ceil((root - a) / 2), also when negative
+  return static_cast<std::int64_t>(s + g);
+}
+
+double first_term_in_steps(double start, double target) {
+  using textio::extended;
+  double a = static_cast<double>(extended{start} + start + 1);
+  double e = static_cast<double>(extended{a} * a);
+  e = static_cast<double>(extended{e} - (extended{start} - target) * 8);
+  // A negative E (only for a negative or fractional D) is carried on as it is.
+  if (e >= 0) e = std::sqrt(e);
+  a = -a;
+  double g = static_cast<double>(extended{a} + e);
+  g = static_cast<double>(extended{g} / 2);
+  g = std::ceil(g);
+  return static_cast<double>(extended{start} + g);
+}
+
+}  // namespace sumreach

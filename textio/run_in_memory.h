@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "textio/errors.h"
+#include "textio/input.h"
+#include "textio/output.h"
+
+namespace textio {
+
+// What a loop wrote before it ended, and the InputError that ended it, if
+// any.
+struct MemoryRun {
+  std::string out;
+  std::optional<InputError> error;
+};
+
+// Runs a program's read-answer-write loop over `input` served in pieces of
+// `chunk_size` bytes, with an output buffer of `output_capacity` bytes: for
+// tests and fuzz targets.
+MemoryRun run_in_memory(void (&loop)(Input&, Output&), std::string_view input,
+                        std::size_t chunk_size = Input::default_buffer_size,
+                        std::size_t output_capacity = 16);
+
+}  // namespace textio

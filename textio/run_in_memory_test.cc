@@ -1,0 +1,32 @@
+#include "textio/run_in_memory.h"
+
+#include <gtest/gtest.h>
+
+#include "textio/numbers.h"
+
+namespace textio {
+namespace {
+
+// Echoes integers until the end of input.
+void echo_integers(Input& in, Output& out) {
+  while (in.skip_space()) {
+    out.write_int(require_int64(in, "an integer"));
+    out.put('\n');
+  }
+}
+
+TEST(RunInMemory, KeepsTheOutputWrittenBeforeAnInputError) {
+  for (std::size_t chunk : {1U, 4U, 1U << 20}) {
+    MemoryRun run = run_in_memory(echo_integers, "1 22\n333 x", chunk, 1);
+    EXPECT_EQ("1\n22\n333\n", run.out);
+    ASSERT_TRUE(run.error);
+    EXPECT_EQ(2, run.error->line);
+    EXPECT_EQ("expected an integer, found \"x\"", run.error->message);
+  }
+  MemoryRun clean = run_in_memory(echo_integers, "7\n");
+  EXPECT_EQ("7\n", clean.out);
+  EXPECT_FALSE(clean.error);
+}
+
+}  // namespace
+}  // namespace textio
