@@ -82,7 +82,7 @@ bool Input::fill() {
   if (ended_) return false;
   auto kept = static_cast<std::size_t>(end_ - pos_);
   if (pos_ != buffer_.data()) std::memmove(buffer_.data(), pos_, kept);
-  if (kept == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+  if (kept == buffer_.size()) buffer_.grow(kept);
   pos_ = buffer_.data();
   end_ = pos_ + kept;
   std::size_t got = read_more(kept);

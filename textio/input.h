@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
-#include <vector>
+
+#include "textio/buffer.h"
 
 namespace textio {
 
@@ -55,7 +56,7 @@ class Input {
   Output* tied_ = nullptr;
   std::string_view memory_;
   std::size_t chunk_size_ = 0;
-  std::vector<char> buffer_;
+  Buffer buffer_;
   char* pos_ = nullptr;
   char* end_ = nullptr;
   long line_ = 1;

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "textio/buffer.h"
 
 namespace textio {
 
@@ -33,7 +34,7 @@ class Output {
 
   int fd_ = -1;
   std::string* sink_ = nullptr;
-  std::vector<char> buffer_;
+  Buffer buffer_;
   char* pos_ = nullptr;
   char* end_ = nullptr;
 };
