@@ -33,7 +33,9 @@ class Lines {
   using Entry = std::array<char, 16>;
 
   Lines() {
-    for (Cell cell : walk_laps(100000).cells) {
+    Walk walk = walk_laps(100000);
+    entries_.reserve(walk.cells.size());
+    for (Cell cell : walk.cells) {
       std::array<char, longest_line> line{};
       auto length = static_cast<std::size_t>(write_cell(line.data(), cell) - line.data());
       Entry entry{};
@@ -64,7 +66,7 @@ class Lines {
 // Cells first, lines second: the short loop of square roots overlaps them
 // from step to step.
 char* write_run(const Lines& lines, std::span<const std::int64_t> steps, char* at) {
-  std::array<Cell, textio::answer_run_length> cells{};
+  std::array<Cell, textio::answer_run_length> cells;  // written before it is read
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (!lines.holds(steps[i])) cells[i] = cell_of_step(static_cast<std::uint64_t>(steps[i]));
   }

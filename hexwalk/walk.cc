@@ -1,5 +1,9 @@
 #include "hexwalk/walk.h"
 
+#include <algorithm>
+
+#include "textio/isqrt64.h"
+
 namespace hexwalk {
 namespace {
 
@@ -22,6 +26,10 @@ void northEast(Walk& walk, std::int64_t count) { move(walk, count, {1, -1}); }
 
 Walk walk_laps(std::int64_t bound) {
   Walk walk;
+  // The last lap runs past the bound by fewer than 4 sqrt(bound) + 8 steps.
+  auto root = static_cast<std::int64_t>(
+      textio::isqrt64(static_cast<std::uint64_t>(std::max<std::int64_t>(bound, 0))));
+  walk.cells.reserve(static_cast<std::size_t>(std::max<std::int64_t>(bound, 0) + 4 * root + 8));
   south(walk, 2);
   for (std::int64_t lap = 1; static_cast<std::int64_t>(walk.cells.size()) < bound; ++lap) {
     northWest(walk, lap);

@@ -25,7 +25,7 @@ char* write_cell(char* at, Cell cell) {
 // Cells first, lines second: the short loop of square roots overlaps them
 // from step to step.
 char* write_run(std::span<const std::int64_t> steps, char* at) {
-  std::array<Cell, textio::answer_run_length> cells{};
+  std::array<Cell, textio::answer_run_length> cells;  // written before it is read
   for (std::size_t i = 0; i < steps.size(); ++i)
     cells[i] = cell_of_step(static_cast<std::uint64_t>(steps[i]));
   for (std::size_t i = 0; i < steps.size(); ++i) at = write_cell(at, cells[i]);
