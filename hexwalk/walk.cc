@@ -1,7 +1,5 @@
 #include "hexwalk/walk.h"
 
-#include <algorithm>
-
 #include "textio/isqrt64.h"
 
 namespace hexwalk {
@@ -24,14 +22,12 @@ void southWest(Walk& walk, std::int64_t count) { move(walk, count, {-1, 1}); }
 void northWest(Walk& walk, std::int64_t count) { move(walk, count, {-1, 0}); }
 void northEast(Walk& walk, std::int64_t count) { move(walk, count, {1, -1}); }
 
-Walk walk_laps(std::int64_t bound) {
+Walk walk_laps(std::size_t bound) {
   Walk walk;
   // The last lap runs past the bound by fewer than 4 sqrt(bound) + 8 steps.
-  auto root = static_cast<std::int64_t>(
-      textio::isqrt64(static_cast<std::uint64_t>(std::max<std::int64_t>(bound, 0))));
-  walk.cells.reserve(static_cast<std::size_t>(std::max<std::int64_t>(bound, 0) + 4 * root + 8));
+  walk.cells.reserve(bound + 4 * textio::isqrt64(bound) + 8);
   south(walk, 2);
-  for (std::int64_t lap = 1; static_cast<std::int64_t>(walk.cells.size()) < bound; ++lap) {
+  for (std::int64_t lap = 1; walk.cells.size() < bound; ++lap) {
     northWest(walk, lap);
     north(walk, lap);
     northEast(walk, lap);

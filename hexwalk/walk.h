@@ -26,6 +26,6 @@ void northEast(Walk& walk, std::int64_t count);
 // (lap r: r moves north-west, north, north-east and south-east, r + 1 south
 // and r south-west), testing only before each lap whether the next step
 // number is still below `bound`. A bound of 100000 gives steps 0 to 100102.
-Walk walk_laps(std::int64_t bound);
+Walk walk_laps(std::size_t bound);
 
 }  // namespace hexwalk

@@ -10,8 +10,8 @@ namespace textio {
 
 // Reads the run of plain integer tokens at the read position, fast, and
 // stores their values; returns how many it read. A plain token is an
-// optional sign and at most 18 decimal digits, followed by whitespace that
-// is already buffered, with a value of at least `lowest`. The run stops
+// optional sign and at most 19 decimal digits, followed by whitespace that
+// is already buffered, with a value of at least `lowest` that fits 64 bits. The run stops
 // before the first token that is not plain (it is left whole for read_int64
 // and its error message), when `values` is full, and at the end of the
 // buffered input: it waits for input only before its first token, so a
