@@ -68,6 +68,31 @@ def runmedian_1m(out, rng):
 def runmedian_10m(out, rng):
     """Ten million random values."""
     random_cents(10000000, out, rng)
+def random_steps(out, rng, lowest, highest, end):
+    """5 million random step numbers, one to a line, then `end`."""
+    for _ in range(50):
+        out.write("".join(f"{rng.randint(lowest, highest)}\n" for _ in range(100000)))
+    out.write(end)
+
+
+def squarepath_original(out, rng):
+    """Steps of the 32-bit range, up to 46340^2, then the closing 0."""
+    random_steps(out, rng, 1, 2147395600, "0\n")
+
+
+def squarepath_wide(out, rng):
+    """Steps spread over the whole 64-bit range, then the closing 0."""
+    random_steps(out, rng, 1, 2**63 - 1, "0\n")
+
+
+def hexwalk_original(out, rng):
+    """Steps of the walk's first 100102."""
+    random_steps(out, rng, 1, 100102, "")
+
+
+def hexwalk_wide(out, rng):
+    """Steps spread over the whole 64-bit range."""
+    random_steps(out, rng, 1, 2**63 - 1, "")
 
 
 WORKLOADS = {
@@ -78,6 +103,10 @@ WORKLOADS = {
     "runmedian-1m": runmedian_1m,
     "runmedian-10m": runmedian_10m,
     "sumreach-pairs": sumreach_pairs,
+    "squarepath-original": squarepath_original,
+    "squarepath-wide": squarepath_wide,
+    "hexwalk-original": hexwalk_original,
+    "hexwalk-wide": hexwalk_wide,
 }
 
 

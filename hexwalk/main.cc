@@ -1,0 +1,4 @@
+#include "hexwalk/answer.h"
+#include "textio/run.h"
+
+int main() { return textio::run("hexwalk", hexwalk::answer_steps); }

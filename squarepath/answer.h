@@ -1,0 +1,14 @@
+#pragma once
+
+#include "textio/input.h"
+#include "textio/output.h"
+
+namespace squarepath {
+
+// Reads step numbers until the step number 0 (nothing after it is read) or
+// the end of input, and writes the cell of each as "FIRST SECOND". Throws
+// textio::InputError for a token that is not a step number, a negative one
+// or one above 2^63 - 1.
+void answer_steps(textio::Input& in, textio::Output& out);
+
+}  // namespace squarepath
