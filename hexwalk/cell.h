@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "textio/isqrt64.h"
+#include "textio/isqrt.h"
 
 namespace hexwalk {
 

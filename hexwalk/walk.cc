@@ -1,6 +1,6 @@
 #include "hexwalk/walk.h"
 
-#include "textio/isqrt64.h"
+#include "textio/isqrt.h"
 
 namespace hexwalk {
 namespace {

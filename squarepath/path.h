@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "textio/isqrt64.h"
+#include "textio/isqrt.h"
 
 namespace squarepath {
 

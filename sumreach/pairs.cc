@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "sumreach/plain_integer.h"
 #include "sumreach/reach.h"
 #include "textio/errors.h"
+#include "textio/integer_run.h"
 #include "textio/numbers.h"
 #include "textio/rounded.h"
 
@@ -53,7 +53,7 @@ textio::Number<Value> parse_value(std::string_view token) {
 // The value at the front of the next token, not yet consumed.
 textio::Number<Value> peek_value(textio::Input& in, const char* what) {
   if (!in.skip_space()) textio::reject(in, textio::NumberStatus::end_of_input, what);
-  if (auto plain = parse_plain_integer(in.buffered()))
+  if (auto plain = textio::parse_plain_integer(in.buffered()))
     return {textio::NumberStatus::ok, from_integer(plain->value), plain->length};
   textio::Number<Value> value = parse_value(in.peek_token());
   if (value.status != textio::NumberStatus::ok) textio::reject(in, value.status, what);

@@ -10,16 +10,6 @@ namespace {
 
 __extension__ typedef __int128 int128;
 
-// textio::isqrt_ceil, without 128-bit arithmetic below 2^52, where the
-// correctly rounded double root is never within 2^-28 of another whole
-// number than the true one, so its whole part is the integer root.
-std::uint64_t ceil_root(textio::uint128 e) {
-  if (e >= textio::uint128{1} << 52) return textio::isqrt_ceil(e);
-  auto square = static_cast<std::uint64_t>(e);
-  auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(square)));
-  return root * root < square ? root + 1 : root;
-}
-
 }  // namespace
 
 // With A = 2S + 1, the run from S through S + g reaches D when
@@ -29,7 +19,7 @@ std::int64_t first_term(std::int64_t start, std::int64_t target) {
   int128 s = start;
   int128 a = 2 * s + 1;
   auto e = static_cast<textio::uint128>((2 * s - 1) * (2 * s - 1) + 8 * int128{target});
-  int128 root = ceil_root(e);
+  int128 root = textio::isqrt_ceil(e);
   int128 g = (root - a + 1) >> 1;  // ceil((root - a) / 2), also when negative
   return static_cast<std::int64_t>(s + g);
 }

@@ -66,6 +66,13 @@ Token parse_plain(const char* begin, const char* limit) {
 
 }  // namespace
 
+std::optional<PlainInteger> parse_plain_integer(std::string_view bytes) {
+  if (bytes.empty()) return std::nullopt;
+  Token token = parse_plain(bytes.data(), bytes.data() + bytes.size());
+  if (token.end == nullptr) return std::nullopt;
+  return PlainInteger{token.value, static_cast<std::size_t>(token.end - bytes.data())};
+}
+
 std::size_t read_integer_run(Input& in, std::span<std::int64_t> values, std::int64_t lowest) {
   if (!in.skip_space()) return 0;
   std::string_view bytes = in.buffered();

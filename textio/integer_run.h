@@ -1,12 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "textio/input.h"
 #include "textio/numbers.h"
 
 namespace textio {
+
+struct PlainInteger {
+  std::int64_t value;
+  std::size_t length;
+};
+
+// The common integer token read at speed, eight digits at a time: an
+// optional sign and at most 19 decimal digits with a value in 64 bits,
+// followed by whitespace within `bytes`. nullopt for anything else (a longer
+// token, other bytes, no whitespace yet), which the caller reads the
+// ordinary way.
+std::optional<PlainInteger> parse_plain_integer(std::string_view bytes);
 
 // Reads the run of plain integer tokens at the read position, fast, and
 // stores their values; returns how many it read. A plain token is an

@@ -114,6 +114,37 @@ TEST(ReadIntegerRun, StopsWhenTheValuesAreFull) {
   EXPECT_EQ("3", in.peek_token());
 }
 
+TEST(ParsePlainInteger, ReadsEveryLengthUpToNineteenDigits) {
+  std::string digits = "9182736455463728190";
+  for (std::size_t length = 1; length <= digits.size(); ++length) {
+    for (std::string sign : {"", "+", "-"}) {
+      for (char after : {' ', '\n', '\t', '\r'}) {
+        std::string token = sign + digits.substr(0, length);
+        auto integer = parse_plain_integer(token + after + "tail");
+        ASSERT_TRUE(integer) << token;
+        EXPECT_EQ(std::stoll(token), integer->value) << token;
+        EXPECT_EQ(token.size(), integer->length) << token;
+      }
+    }
+  }
+}
+
+TEST(ParsePlainInteger, LeavesEveryOtherTokenToTheOrdinaryRead) {
+  for (const std::string& token : std::initializer_list<std::string>{
+           "", "-", "+", "x1", "12abc", "12.5", "1e5", "0x10", "12345678.", "--1", "9223372036854775808",
+           "99999999999999999999", std::string("12\0", 3), "\x80\x80", "123456789:"}) {
+    EXPECT_FALSE(parse_plain_integer(token + "                x")) << token;
+  }
+  EXPECT_FALSE(parse_plain_integer("12"));  // its end is not in the bytes yet
+}
+
+TEST(ParsePlainInteger, KeepsLeadingZerosDecimal) {
+  auto integer = parse_plain_integer("-007 ");
+  ASSERT_TRUE(integer);
+  EXPECT_EQ(-7, integer->value);
+  EXPECT_EQ(4U, integer->length);
+}
+
 TEST(PeekInt64, ParsesTheNextTokenButLeavesItUnread) {
   Input in("  \n -5x y");
   auto number = peek_int64(in);

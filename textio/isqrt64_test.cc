@@ -1,5 +1,3 @@
-#include "textio/isqrt64.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
