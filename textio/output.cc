@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstring>
 
+#include "textio/digits.h"
 #include "textio/errors.h"
 
 namespace textio {
@@ -38,27 +38,30 @@ void Output::write(std::string_view text) {
   }
 }
 
-// Integers are formatted straight into the buffer when it has room.
-constexpr std::ptrdiff_t longest_integer = 20;
+namespace {
+
+// Integers are formatted straight into the buffer when it has room;
+// format_int and format_uint may store up to 24 bytes.
+constexpr std::ptrdiff_t integer_room = 24;
+
+}  // namespace
 
 void Output::write_int(std::int64_t value) {
-  if (end_ - pos_ >= longest_integer) {
-    pos_ = std::to_chars(pos_, end_, value).ptr;
+  if (end_ - pos_ >= integer_room) {
+    pos_ = format_int(pos_, value);
     return;
   }
-  char digits[24];
-  auto result = std::to_chars(digits, digits + sizeof digits, value);
-  write({digits, static_cast<std::size_t>(result.ptr - digits)});
+  char digits[integer_room];
+  write({digits, static_cast<std::size_t>(format_int(digits, value) - digits)});
 }
 
 void Output::write_uint(std::uint64_t value) {
-  if (end_ - pos_ >= longest_integer) {
-    pos_ = std::to_chars(pos_, end_, value).ptr;
+  if (end_ - pos_ >= integer_room) {
+    pos_ = format_uint(pos_, value);
     return;
   }
-  char digits[24];
-  auto result = std::to_chars(digits, digits + sizeof digits, value);
-  write({digits, static_cast<std::size_t>(result.ptr - digits)});
+  char digits[integer_room];
+  write({digits, static_cast<std::size_t>(format_uint(digits, value) - digits)});
 }
 
 void Output::flush() {
