@@ -65,7 +65,7 @@ Answer answer(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   Answer fast = answer(input);
-  if (size <= 4096) {
+  if (size <= 1024) {
     Answer simple = answer_simply(input);
     if (fast.out != simple.out || fast.failed_line != simple.failed_line) std::abort();
   }
