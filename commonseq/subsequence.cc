@@ -12,14 +12,9 @@
 #include <algorithm>
 #include <bit>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace commonseq {
 namespace {
 
-using Word = std::uint64_t;
 constexpr Word all_ones = ~Word{0};
 constexpr std::size_t word_bits = 64;
 
@@ -27,48 +22,6 @@ unsigned char byte_at(std::string_view text, std::size_t i) { return static_cast
 
 // Zero bits of `word`: the cells at which a row grows.
 std::size_t rises(Word word) { return static_cast<std::size_t>(std::popcount(~word)); }
-
-// Adds with the carry from the word below and returns the carry out; the
-// processor's add-with-carry where there is one.
-inline Word add_with_carry(Word a, Word b, unsigned char& carry) {
-#if defined(__x86_64__)
-  unsigned long long sum;  // NOLINT(cppcoreguidelines-init-variables): an output
-  carry = _addcarry_u64(carry, a, b, &sum);
-  return sum;
-#else
-  Word sum = a + b;
-  unsigned char out = sum < a;
-  sum += carry;
-  carry = out | (sum < carry);
-  return sum;
-#endif
-}
-
-// Advances one word of the row by one byte whose match bits in this word
-// are `match`; `carry` comes from the word below and goes to the word above.
-// The bits of the row that the byte matches are the ones that may grow;
-// keeping the others is `row ^ grown`, the same as `row & ~match`.
-inline Word step(Word row, Word match, unsigned char& carry) {
-  Word grown = row & match;
-  return add_with_carry(row, grown, carry) | (row ^ grown);
-}
-
-// The number of bytes whose steps go through a long row together, word by
-// word: the row is read and written once for all of them, and their carry
-// chains overlap.
-constexpr std::size_t bytes_per_pass = 4;
-
-// Kept out of line: inlined into the caller's loop, it runs out of
-// registers and the row goes through memory between steps.
-template <std::size_t Bytes>
-[[gnu::noinline]] void pass(Word* row, std::size_t words, std::array<const Word*, Bytes> matches) {
-  std::array<unsigned char, Bytes> carries{};
-  for (std::size_t k = 0; k < words; ++k) {
-    Word word = row[k];
-    for (std::size_t s = 0; s < Bytes; ++s) word = step(word, matches[s][k], carries[s]);
-    row[k] = word;
-  }
-}
 
 }  // namespace
 
@@ -115,7 +68,8 @@ void SubsequenceLength::index_bytes(std::string_view pattern) {
     std::uint32_t& slot = slot_[byte_at(pattern, i)];
     if (slot == 0) slot = slots++;
   }
-  words_ = (pattern.size() + word_bits - 1) / word_bits;
+  std::size_t block_bits = word_bits * words_per_block;
+  words_ = (pattern.size() + block_bits - 1) / block_bits * words_per_block;
   masks_.assign(slots * words_, 0);
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     masks_[slot_[byte_at(pattern, i)] * words_ + i / word_bits] |= Word{1} << (i % word_bits);
@@ -133,11 +87,11 @@ std::size_t SubsequenceLength::wide(std::string_view text) {
     if (slot == 0) continue;
     matches[pending++] = masks_.data() + slot * words_;
     if (pending == bytes_per_pass) {
-      pass<bytes_per_pass>(row_.data(), words_, matches);
+      advance_(row_.data(), words_, matches.data(), pending);
       pending = 0;
     }
   }
-  for (std::size_t s = 0; s < pending; ++s) pass<1>(row_.data(), words_, {matches[s]});
+  if (pending > 0) advance_(row_.data(), words_, matches.data(), pending);
   std::size_t length = 0;
   for (Word word : row_) length += rises(word);
   return length;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "commonseq/row_kernel.h"
+
 namespace commonseq {
 
 // Length of the longest common subsequence of two byte strings, computed a
@@ -32,6 +34,7 @@ class SubsequenceLength {
   std::vector<std::uint64_t> masks_;
   std::vector<std::uint64_t> row_;
   std::size_t words_ = 0;
+  RowKernel advance_ = fastest_row_kernel();
 };
 
 }  // namespace commonseq

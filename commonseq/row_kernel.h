@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace commonseq {
+
+// The inner loop of the bit-parallel length for rows longer than two words:
+// a row of the length table, as the bit string of its increments, advanced
+// by a few bytes of the other line in one pass over the row.
+
+using Word = std::uint64_t;
+
+// The most bytes one pass takes.
+constexpr std::size_t bytes_per_pass = 4;
+// Rows are a whole number of blocks; bits past the pattern are ones and
+// match nothing, so they stay ones.
+constexpr std::size_t words_per_block = 8;
+
+// Advances `row` (`words` words, a multiple of words_per_block) by `count`
+// bytes, 1 to bytes_per_pass, whose match rows are `matches`, in order.
+using RowKernel = void (*)(Word* row, std::size_t words, const Word* const* matches, std::size_t count);
+
+// One word at a time, on any processor.
+void advance_by_words(Word* row, std::size_t words, const Word* const* matches, std::size_t count);
+
+// Eight words at a time with 512-bit vectors; null where the processor
+// has none.
+RowKernel vector_row_kernel();
+
+// The fastest kernel that this processor runs.
+RowKernel fastest_row_kernel();
+
+}  // namespace commonseq
