@@ -50,7 +50,22 @@ template <std::size_t Bytes>
   }
 }
 
+void advance_by_words(Word* row, std::size_t words, const Word* const* matches, std::size_t count) {
+  switch (count) {
+    case 1:
+      return word_pass<1>(row, words, matches);
+    case 2:
+      return word_pass<2>(row, words, matches);
+    case 3:
+      return word_pass<3>(row, words, matches);
+    default:
+      return word_pass<bytes_per_pass>(row, words, matches);
+  }
+}
+
 #if defined(__x86_64__)
+
+constexpr std::size_t words_per_vector = 8;
 
 // A block of eight words adds lane by lane; a lane whose sum overflowed
 // carries into the next lane, and so does a lane that holds all ones and
@@ -62,7 +77,7 @@ template <std::size_t Bytes>
                                                            const Word* const* matches) {
   std::array<unsigned, Bytes> carries{};
   const __m512i all_ones = _mm512_set1_epi64(-1);
-  for (std::size_t k = 0; k < words; k += words_per_block) {
+  for (std::size_t k = 0; k < words; k += words_per_vector) {
     __m512i block = _mm512_loadu_si512(row + k);
     for (std::size_t s = 0; s < Bytes; ++s) {
       __m512i match = _mm512_loadu_si512(matches[s] + k);
@@ -71,7 +86,7 @@ template <std::size_t Bytes>
       unsigned ones = _mm512_cmpeq_epi64_mask(sum, all_ones);
       unsigned incoming = (generated << 1) | carries[s];
       unsigned received = incoming | ((incoming + ones) ^ incoming ^ ones);
-      carries[s] = received >> words_per_block;
+      carries[s] = received >> words_per_vector;
       sum = _mm512_mask_sub_epi64(sum, static_cast<__mmask8>(received), sum, all_ones);
       // sum | (block & ~match)
       block = _mm512_ternarylogic_epi64(sum, block, match, 0xF4);
@@ -97,29 +112,19 @@ void advance_by_vector_blocks(Word* row, std::size_t words, const Word* const* m
 
 }  // namespace
 
-void advance_by_words(Word* row, std::size_t words, const Word* const* matches, std::size_t count) {
-  switch (count) {
-    case 1:
-      return word_pass<1>(row, words, matches);
-    case 2:
-      return word_pass<2>(row, words, matches);
-    case 3:
-      return word_pass<3>(row, words, matches);
-    default:
-      return word_pass<bytes_per_pass>(row, words, matches);
-  }
-}
+RowKernel word_row_kernel() { return {advance_by_words, 1}; }
 
 RowKernel vector_row_kernel() {
 #if defined(__x86_64__)
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f")) return advance_by_vector_blocks;
+  if (__builtin_cpu_supports("avx512f")) return {advance_by_vector_blocks, words_per_vector};
 #endif
-  return nullptr;
+  return {nullptr, 1};
 }
 
 RowKernel fastest_row_kernel() {
-  static const RowKernel kernel = vector_row_kernel() != nullptr ? vector_row_kernel() : advance_by_words;
+  static const RowKernel kernel =
+      vector_row_kernel().advance != nullptr ? vector_row_kernel() : word_row_kernel();
   return kernel;
 }
 

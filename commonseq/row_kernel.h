@@ -13,19 +13,22 @@ using Word = std::uint64_t;
 
 // The most bytes one pass takes.
 constexpr std::size_t bytes_per_pass = 4;
-// Rows are a whole number of blocks; bits past the pattern are ones and
-// match nothing, so they stay ones.
-constexpr std::size_t words_per_block = 8;
 
-// Advances `row` (`words` words, a multiple of words_per_block) by `count`
-// bytes, 1 to bytes_per_pass, whose match rows are `matches`, in order.
-using RowKernel = void (*)(Word* row, std::size_t words, const Word* const* matches, std::size_t count);
+// Advances `row` (`words` words, a whole number of the kernel's blocks) by
+// `count` bytes, 1 to bytes_per_pass, whose match rows are `matches`, in
+// order. Bits past the pattern are ones and match nothing, so they stay ones.
+using AdvanceRow = void (*)(Word* row, std::size_t words, const Word* const* matches, std::size_t count);
+
+struct RowKernel {
+  AdvanceRow advance;
+  std::size_t words_per_block;
+};
 
 // One word at a time, on any processor.
-void advance_by_words(Word* row, std::size_t words, const Word* const* matches, std::size_t count);
+RowKernel word_row_kernel();
 
-// Eight words at a time with 512-bit vectors; null where the processor
-// has none.
+// Eight words at a time with 512-bit vectors; a null `advance` where the
+// processor has none.
 RowKernel vector_row_kernel();
 
 // The fastest kernel that this processor runs.

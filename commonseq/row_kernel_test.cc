@@ -18,7 +18,8 @@ std::vector<std::vector<Word>> random_match_rows(std::mt19937& random, std::size
 }
 
 TEST(RowKernel, VectorsAgreeWithWords) {
-  RowKernel vectors = vector_row_kernel();
+  AdvanceRow by_words_kernel = word_row_kernel().advance;
+  AdvanceRow vectors = vector_row_kernel().advance;
   if (vectors == nullptr) GTEST_SKIP() << "no 512-bit vectors on this processor";
   std::mt19937 random(13);
   for (std::size_t words : {8U, 16U, 40U}) {
@@ -29,7 +30,7 @@ TEST(RowKernel, VectorsAgreeWithWords) {
         std::size_t count = 1 + random() % bytes_per_pass;
         std::vector<const Word*> matches;
         for (std::size_t s = 0; s < count; ++s) matches.push_back(match_rows[random() % alphabet].data());
-        advance_by_words(by_words.data(), words, matches.data(), count);
+        by_words_kernel(by_words.data(), words, matches.data(), count);
         vectors(by_vectors.data(), words, matches.data(), count);
         ASSERT_EQ(by_words, by_vectors) << words << " words, alphabet " << alphabet << ", pass " << pass;
       }

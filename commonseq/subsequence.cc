@@ -68,8 +68,8 @@ void SubsequenceLength::index_bytes(std::string_view pattern) {
     std::uint32_t& slot = slot_[byte_at(pattern, i)];
     if (slot == 0) slot = slots++;
   }
-  std::size_t block_bits = word_bits * words_per_block;
-  words_ = (pattern.size() + block_bits - 1) / block_bits * words_per_block;
+  std::size_t block_bits = word_bits * kernel_.words_per_block;
+  words_ = (pattern.size() + block_bits - 1) / block_bits * kernel_.words_per_block;
   masks_.assign(slots * words_, 0);
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     masks_[slot_[byte_at(pattern, i)] * words_ + i / word_bits] |= Word{1} << (i % word_bits);
@@ -87,11 +87,11 @@ std::size_t SubsequenceLength::wide(std::string_view text) {
     if (slot == 0) continue;
     matches[pending++] = masks_.data() + slot * words_;
     if (pending == bytes_per_pass) {
-      advance_(row_.data(), words_, matches.data(), pending);
+      kernel_.advance(row_.data(), words_, matches.data(), pending);
       pending = 0;
     }
   }
-  if (pending > 0) advance_(row_.data(), words_, matches.data(), pending);
+  if (pending > 0) kernel_.advance(row_.data(), words_, matches.data(), pending);
   std::size_t length = 0;
   for (Word word : row_) length += rises(word);
   return length;

@@ -15,6 +15,9 @@ namespace commonseq {
 // the next, so a run of many short pairs allocates nothing after the first.
 class SubsequenceLength {
  public:
+  // Long rows go through `kernel`.
+  explicit SubsequenceLength(RowKernel kernel = fastest_row_kernel()) : kernel_(kernel) {}
+
   // Every byte counts; bytes match only when equal. Time grows with the
   // product of the lengths divided by 64, memory with the shorter length.
   std::size_t operator()(std::string_view first, std::string_view second);
@@ -34,7 +37,7 @@ class SubsequenceLength {
   std::vector<std::uint64_t> masks_;
   std::vector<std::uint64_t> row_;
   std::size_t words_ = 0;
-  RowKernel advance_ = fastest_row_kernel();
+  RowKernel kernel_;
 };
 
 }  // namespace commonseq

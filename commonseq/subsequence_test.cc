@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "commonseq/plain_table.h"
 
@@ -40,23 +41,39 @@ TEST(SubsequenceLength, GivesTheLengthOfEachPair) {
   }
 }
 
+// A workspace for every kernel of long rows that this processor runs.
+std::vector<SubsequenceLength> every_kernel() {
+  std::vector<SubsequenceLength> lengths{SubsequenceLength(word_row_kernel())};
+  if (vector_row_kernel().advance != nullptr) lengths.emplace_back(vector_row_kernel());
+  return lengths;
+}
+
+// The plain table's length, and the same from every kernel.
+void expect_plain_length(std::vector<SubsequenceLength>& lengths, const std::string& first,
+                         const std::string& second) {
+  std::size_t expected = plain_table_length(first, second);
+  for (std::size_t k = 0; k < lengths.size(); ++k) {
+    ASSERT_EQ(expected, lengths[k](first, second))
+        << "kernel " << k << ", sizes " << first.size() << " and " << second.size();
+  }
+}
+
 std::string random_line(std::mt19937& random, std::size_t size, unsigned alphabet) {
   std::string line(size, '\0');
   for (char& byte : line) byte = static_cast<char>(255 - random() % alphabet);
   return line;
 }
 
-// One workspace serves every pair, as in a run, so a pair that leaves a mask
-// behind spoils the next.
+// One workspace per kernel serves every pair, as in a run, so a pair that
+// leaves a mask behind spoils the next.
 TEST(SubsequenceLength, AgreesWithThePlainTableOnRandomPairs) {
   std::mt19937 random(5);
-  SubsequenceLength length;
+  auto lengths = every_kernel();
   for (unsigned alphabet : {2U, 4U, 26U, 256U}) {
     for (int round = 0; round < 300; ++round) {
       std::string first = random_line(random, random() % 301, alphabet);
       std::string second = random_line(random, random() % 301, alphabet);
-      ASSERT_EQ(plain_table_length(first, second), length(first, second))
-          << "alphabet " << alphabet << ", sizes " << first.size() << " and " << second.size();
+      ASSERT_NO_FATAL_FAILURE(expect_plain_length(lengths, first, second)) << "alphabet " << alphabet;
     }
   }
 }
@@ -65,29 +82,32 @@ TEST(SubsequenceLength, AgreesWithThePlainTableOnRandomPairs) {
 // full, one bit short or one bit over.
 TEST(SubsequenceLength, AgreesWithThePlainTableAtWordBoundaries) {
   std::mt19937 random(7);
-  SubsequenceLength length;
-  for (std::size_t size : {63U, 64U, 65U, 127U, 128U, 129U, 191U, 192U, 193U, 3000U}) {
+  auto lengths = every_kernel();
+  for (std::size_t size : {63U, 64U, 65U, 127U, 128U, 129U, 191U, 192U, 193U, 511U, 512U, 513U, 3000U}) {
     for (unsigned alphabet : {2U, 26U}) {
       std::string first = random_line(random, size, alphabet);
       for (std::size_t other : {size - 1, size, size + 1, 2 * size + 5}) {
         std::string second = random_line(random, other, alphabet);
-        ASSERT_EQ(plain_table_length(first, second), length(first, second))
-            << "sizes " << size << " and " << other << ", alphabet " << alphabet;
+        ASSERT_NO_FATAL_FAILURE(expect_plain_length(lengths, first, second)) << "alphabet " << alphabet;
       }
     }
     std::string same = random_line(random, size, 256);
-    EXPECT_EQ(size, length(same, same)) << size;
     // Every cell matches: a carry runs the whole row on each step.
-    EXPECT_EQ(size, length(std::string(size, 'a'), std::string(size + 7, 'a'))) << size;
+    std::string all_a(size, 'a'), more_a(size + 7, 'a');
+    for (auto& length : lengths) {
+      EXPECT_EQ(size, length(same, same)) << size;
+      EXPECT_EQ(size, length(all_a, more_a)) << size;
+    }
   }
 }
 
 TEST(SubsequenceLength, SkipsBytesThatTheShorterLineLacks) {
-  SubsequenceLength length;
   std::string shorter = std::string(100, 'x') + std::string(100, 'y');
   std::string longer = std::string(500, 'z') + "yx" + std::string(500, 'w') + std::string(120, 'y');
-  EXPECT_EQ(101U, length(shorter, longer));
-  EXPECT_EQ(101U, length(longer, shorter));
+  for (auto& length : every_kernel()) {
+    EXPECT_EQ(101U, length(shorter, longer));
+    EXPECT_EQ(101U, length(longer, shorter));
+  }
 }
 
 }  // namespace
