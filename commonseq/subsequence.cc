@@ -42,7 +42,7 @@ std::size_t SubsequenceLength::narrow(std::string_view pattern, std::string_view
   std::size_t low_bits = std::min(pattern.size(), word_bits);
   for (std::size_t i = 0; i < low_bits; ++i) low_masks_[byte_at(pattern, i)] |= Word{1} << i;
   for (std::size_t i = low_bits; i < pattern.size(); ++i)
-    high_masks_[byte_at(pattern, i)] |= Word{1} << (i - word_bits);
+    high_masks_[byte_at(pattern, i)] |= Word{1} << (i % word_bits);
   Word low = all_ones;
   Word high = all_ones;
   for (std::size_t j = 0; j < text.size(); ++j) {
