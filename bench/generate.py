@@ -93,9 +93,31 @@ def hexwalk_original(out, rng):
 def hexwalk_wide(out, rng):
     """Steps spread over the whole 64-bit range."""
     random_steps(out, rng, 1, 2**63 - 1, "")
+def random_line(rng, length):
+    return "".join(rng.choices("abcdefghijklmnopqrstuvwxyz", k=length))
+
+
+def commonseq_short(out, rng):
+    """200,000 pairs of random 104-byte lines over 26 letters, then the sentinel."""
+    for _ in range(400000):
+        out.write(random_line(rng, 104) + "\n")
+    out.write("#\n")
+
+
+def commonseq_long(out, rng):
+    """One pair of random 20,000-byte lines over 26 letters."""
+    out.write(random_line(rng, 20000) + "\n" + random_line(rng, 20000) + "\n#\n")
+
+
+def commonseq_huge(out, rng):
+    """One pair of random 200,000-byte lines over 26 letters."""
+    out.write(random_line(rng, 200000) + "\n" + random_line(rng, 200000) + "\n#\n")
 
 
 WORKLOADS = {
+    "commonseq-short": commonseq_short,
+    "commonseq-long": commonseq_long,
+    "commonseq-huge": commonseq_huge,
     "gridhint-fields": gridhint_fields,
     "gridhint-one": gridhint_one,
     "gridhint-large": gridhint_large,

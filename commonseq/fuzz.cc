@@ -1,0 +1,73 @@
+// Runs the whole read-compare-write loop over arbitrary input: it must end,
+// without a crash, either normally or with an InputError. Short inputs are
+// also read the simple way, line by line, and each pair is answered with the
+// plain table; the two runs must write the same bytes and fail alike.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commonseq/pairs.h"
+#include "commonseq/plain_table.h"
+#include "textio/errors.h"
+
+namespace {
+
+struct Answer {
+  std::string out;
+  std::optional<long> failed_line;
+};
+
+std::vector<std::string> split_lines(std::string_view input) {
+  std::vector<std::string> lines;
+  while (!input.empty()) {
+    std::size_t newline = input.find('\n');
+    std::string line(input.substr(0, newline));
+    if (newline != std::string_view::npos && !line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line.substr(0, line.find('\0')));
+    input.remove_prefix(newline == std::string_view::npos ? input.size() : newline + 1);
+  }
+  return lines;
+}
+
+Answer answer_simply(std::string_view input) {
+  std::vector<std::string> lines = split_lines(input);
+  Answer answer;
+  for (std::size_t i = 0; i < lines.size(); i += 2) {
+    if (!lines[i].empty() && lines[i][0] == '#') break;
+    if (i + 1 == lines.size()) {
+      answer.failed_line = static_cast<long>(i + 1);
+      break;
+    }
+    answer.out += "Case #" + std::to_string(i / 2 + 1) + ": you can visit at most " +
+                  std::to_string(commonseq::plain_table_length(lines[i], lines[i + 1])) + " cities.\n";
+  }
+  return answer;
+}
+
+Answer answer(std::string_view input) {
+  textio::Input in(input, 1 + input.size() % 7);
+  Answer answer;
+  textio::Output out(answer.out, 64);
+  try {
+    commonseq::compare_pairs(in, out);
+  } catch (const textio::InputError& error) {
+    answer.failed_line = error.line;
+  }
+  out.flush();
+  return answer;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  Answer fast = answer(input);
+  if (size <= 1024) {
+    Answer simple = answer_simply(input);
+    if (fast.out != simple.out || fast.failed_line != simple.failed_line) std::abort();
+  }
+  return 0;
+}

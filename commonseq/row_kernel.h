@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace commonseq {
+
+// The inner loop of the bit-parallel length for rows longer than two words:
+// a row of the length table, as the bit string of its increments, advanced
+// by a few bytes of the other line in one pass over the row.
+
+using Word = std::uint64_t;
+
+// The most bytes one pass takes.
+constexpr std::size_t bytes_per_pass = 4;
+
+// Advances `row` (`words` words, a whole number of the kernel's blocks) by
+// `count` bytes, 1 to bytes_per_pass, whose match rows are `matches`, in
+// order. Bits past the pattern are ones and match nothing, so they stay ones.
+using AdvanceRow = void (*)(Word* row, std::size_t words, const Word* const* matches, std::size_t count);
+
+struct RowKernel {
+  AdvanceRow advance;
+  std::size_t words_per_block;
+};
+
+// One word at a time, on any processor.
+RowKernel word_row_kernel();
+
+// Eight words at a time with 512-bit vectors; a null `advance` where the
+// processor has none.
+RowKernel vector_row_kernel();
+
+// The fastest kernel that this processor runs.
+RowKernel fastest_row_kernel();
+
+}  // namespace commonseq
