@@ -8,18 +8,13 @@
 
 #include "e2e/process.h"
 #include "gridhint/simple_count.h"
-#include "textio/errors.h"
+#include "textio/run_in_memory.h"
 
 namespace gridhint {
 namespace {
 
-std::string annotate_text(std::string_view input, std::size_t chunk = 1 << 20) {
-  textio::Input in(input, chunk);
-  std::string sink;
-  textio::Output out(sink, 16);
-  annotate_fields(in, out);
-  out.flush();
-  return sink;
+textio::MemoryRun annotate_text(std::string_view input, std::size_t chunk = 1 << 20) {
+  return textio::run_in_memory(annotate_fields, input, chunk);
 }
 
 TEST(AnnotateFields, StreamsAFieldMuchWiderAndTallerThanAWindow) {
@@ -33,17 +28,15 @@ TEST(AnnotateFields, StreamsAFieldMuchWiderAndTallerThanAWindow) {
   std::string expected = "Field #1:\n";
   for (const auto& row : count_simply(field)) expected += row + "\n";
   for (std::size_t chunk : {1U, 100U, 1U << 20})
-    EXPECT_EQ(expected, annotate_text(input + "0 0\n", chunk)) << chunk;
+    EXPECT_EQ(expected, annotate_text(input + "0 0\n", chunk).out) << chunk;
 }
 
 TEST(AnnotateFields, NamesTheFieldThatEndsEarly) {
-  try {
-    annotate_text("1 1\n*\n2 3\n*.\n.\n");
-    FAIL();
-  } catch (const textio::InputError& error) {
-    EXPECT_EQ(5, error.line);
-    EXPECT_EQ("field #2 ends after 3 of 6 cells", error.message);
-  }
+  textio::MemoryRun run = annotate_text("1 1\n*\n2 3\n*.\n.\n");
+  EXPECT_EQ("Field #1:\n*\n\nField #2:\n", run.out);
+  ASSERT_TRUE(run.error);
+  EXPECT_EQ(5, run.error->line);
+  EXPECT_EQ("field #2 ends after 3 of 6 cells", run.error->message);
 }
 
 TEST(AnnotateFields, ShowsEachFieldBeforeTheNextHeaderArrives) {

@@ -2,11 +2,10 @@
 // without a crash, either normally or with an InputError.
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "gridhint/annotate.h"
 #include "textio/bytes.h"
-#include "textio/errors.h"
+#include "textio/run_in_memory.h"
 
 namespace {
 
@@ -26,12 +25,6 @@ bool has_long_number(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   if (has_long_number(input)) return 0;
-  textio::Input in(input, 1 + size % 7);
-  std::string sink;
-  textio::Output out(sink, 64);
-  try {
-    gridhint::annotate_fields(in, out);
-  } catch (const textio::InputError&) {
-  }
+  textio::run_in_memory(gridhint::annotate_fields, input, 1 + size % 7, 64);
   return 0;
 }

@@ -10,30 +10,11 @@
 #include "hexwalk/cell.h"
 #include "textio/errors.h"
 #include "textio/numbers.h"
+#include "textio/run_in_memory.h"
 
 namespace {
 
-struct Outcome {
-  std::string lines;
-  long error_line = 0;
-  std::string error;
-};
-
-Outcome answer_fast(std::string_view input) {
-  textio::Input in(input, 1 + input.size() % 7);
-  Outcome outcome;
-  textio::Output out(outcome.lines, 64);
-  try {
-    hexwalk::answer_steps(in, out);
-  } catch (const textio::InputError& error) {
-    outcome.error_line = error.line;
-    outcome.error = error.message;
-  }
-  out.flush();
-  return outcome;
-}
-
-void answer_plainly(textio::Input& in, std::string& lines) {
+void answer_plainly(textio::Input& in, textio::Output& out) {
   for (;;) {
     if (!in.skip_space()) return;
     auto step = textio::parse_int64(in.peek_token());
@@ -43,28 +24,18 @@ void answer_plainly(textio::Input& in, std::string& lines) {
     if (step.status != textio::NumberStatus::ok) reject(in, step.status, "a step number");
     in.consume(step.length);
     hexwalk::Cell cell = hexwalk::cell_of_step(static_cast<std::uint64_t>(step.value));
-    lines += std::to_string(cell.x) + " " + std::to_string(cell.y) + "\n";
+    out.write(std::to_string(cell.x) + " " + std::to_string(cell.y) + "\n");
   }
-}
-
-Outcome answer_slow(std::string_view input) {
-  textio::Input in(input);
-  Outcome outcome;
-  try {
-    answer_plainly(in, outcome.lines);
-  } catch (const textio::InputError& error) {
-    outcome.error_line = error.line;
-    outcome.error = error.message;
-  }
-  return outcome;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  Outcome fast = answer_fast(input), slow = answer_slow(input);
-  if (fast.lines != slow.lines || fast.error_line != slow.error_line || fast.error != slow.error)
+  textio::MemoryRun fast = textio::run_in_memory(hexwalk::answer_steps, input, 1 + size % 7, 64);
+  textio::MemoryRun slow = textio::run_in_memory(answer_plainly, input);
+  if (fast.out != slow.out || fast.error.has_value() != slow.error.has_value()) std::abort();
+  if (fast.error && (fast.error->line != slow.error->line || fast.error->message != slow.error->message))
     std::abort();
   return 0;
 }
