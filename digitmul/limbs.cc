@@ -1,0 +1,98 @@
+#include "digitmul/limbs.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace digitmul {
+namespace {
+
+constexpr std::uint64_t ones = 0x0101010101010101;
+
+std::uint64_t load8(const char* bytes) {
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < 8; ++i) word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  return word;
+}
+
+// Eight digit characters, most significant first, to their value: pairs,
+// then quads, then the whole, each step one multiply on the packed word.
+std::uint32_t eight_digits(const char* text) {
+  std::uint64_t word = load8(text) - ones * '0';
+  word = word * 10 + (word >> 8);
+  word = ((word & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
+          ((word >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >>
+         32;
+  return static_cast<std::uint32_t>(word);
+}
+
+std::uint32_t few_digits(std::string_view text) {
+  std::uint32_t value = 0;
+  for (char c : text) value = value * 10 + static_cast<std::uint32_t>(c - '0');
+  return value;
+}
+
+constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+void write_eight(std::uint32_t limb, char* out) {
+  std::uint32_t high = limb / 10000, low = limb % 10000;
+  std::memcpy(out, &digit_pairs[2 * (high / 100)], 2);
+  std::memcpy(out + 2, &digit_pairs[2 * (high % 100)], 2);
+  std::memcpy(out + 4, &digit_pairs[2 * (low / 100)], 2);
+  std::memcpy(out + 6, &digit_pairs[2 * (low % 100)], 2);
+}
+
+}  // namespace
+
+bool is_digit_string(std::string_view text) {
+  std::size_t i = 0;
+  // Eight bytes are digits when neither subtracting '0' nor adding 0x46
+  // (which lifts anything above '9' past 0x7F) sets a top bit. A borrow or
+  // carry between bytes comes only from a byte that already failed.
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word = load8(text.data() + i);
+    if (((word - ones * '0') | (word + ones * 0x46)) & (ones * 0x80)) return false;
+  }
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  return !text.empty();
+}
+
+Limbs to_limbs(std::string_view digits) {
+  Limbs limbs((digits.size() + limb_digits - 1) / limb_digits);
+  std::size_t end = digits.size();
+  for (auto& limb : limbs) {
+    if (end >= limb_digits) {
+      end -= limb_digits;
+      limb = eight_digits(digits.data() + end);
+    } else {
+      limb = few_digits(digits.substr(0, end));
+      end = 0;
+    }
+  }
+  while (limbs.size() > 1 && limbs.back() == 0) limbs.pop_back();
+  if (limbs.empty()) limbs.push_back(0);
+  return limbs;
+}
+
+void write_digits(std::span<const std::uint32_t> limbs, char* out, std::size_t width) {
+  std::size_t end = width;
+  for (std::size_t i = 0; i < limbs.size() && end > 0; ++i) {
+    char eight[limb_digits];
+    write_eight(limbs[i], eight);
+    std::size_t take = std::min(end, limb_digits);
+    std::memcpy(out + end - take, eight + limb_digits - take, take);
+    end -= take;
+  }
+  std::memset(out, '0', end);
+}
+
+}  // namespace digitmul

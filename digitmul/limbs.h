@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace digitmul {
+
+// A number as decimal limbs of eight digits each, least significant first:
+// no base conversion is ever needed between text and arithmetic.
+inline constexpr std::uint32_t limb_base = 100'000'000;
+inline constexpr std::size_t limb_digits = 8;
+using Limbs = std::vector<std::uint32_t>;
+
+// True when `text` is one or more of the bytes '0' to '9'.
+bool is_digit_string(std::string_view text);
+
+// The value of a digit string as limbs, without zero limbs at the top but
+// always at least one limb.
+Limbs to_limbs(std::string_view digits);
+
+// Writes the value of `limbs` as exactly `width` digits into `out`, with
+// leading zeros as needed. The value must be below 10^width.
+void write_digits(std::span<const std::uint32_t> limbs, char* out, std::size_t width);
+
+}  // namespace digitmul

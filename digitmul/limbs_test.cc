@@ -1,0 +1,46 @@
+#include "digitmul/limbs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace digitmul {
+namespace {
+
+TEST(DigitString, AcceptsOnlyDigitsAtEveryPositionOfAWord) {
+  EXPECT_FALSE(is_digit_string(""));
+  std::string digits = "01234567890123456789";
+  EXPECT_TRUE(is_digit_string(digits));
+  for (std::size_t at = 0; at < digits.size(); ++at) {
+    for (char bad : {'/', ':', '+', '-', '.', 'a', ' ', '\0', '\x7f', '\x80', '\xb0', '\xba', '\xff'}) {
+      std::string text = digits;
+      text[at] = bad;
+      EXPECT_FALSE(is_digit_string(text)) << at << " " << int{bad};
+    }
+  }
+}
+
+TEST(Limbs, ReadEightDigitsALimbAndDropZeroLimbsAtTheTop) {
+  EXPECT_EQ((Limbs{0}), to_limbs("0000000000000000000"));
+  EXPECT_EQ((Limbs{7}), to_limbs("7"));
+  EXPECT_EQ((Limbs{12345678, 9}), to_limbs("912345678"));
+  EXPECT_EQ((Limbs{1, 90000000}), to_limbs("0000000009000000000000001"));
+  EXPECT_EQ((Limbs{99999999, 99999999}), to_limbs("9999999999999999"));
+}
+
+TEST(Limbs, WriteExactlyTheWidthAsked) {
+  std::string text(20, 'x');
+  write_digits(Limbs{12345678, 9}, text.data(), 12);
+  EXPECT_EQ("000912345678xxxxxxxx", text);
+  write_digits(Limbs{5, 0, 0}, text.data(), 3);
+  EXPECT_EQ("005", text.substr(0, 3));
+  for (std::string digits : {"1", "10000000", "100000000", "98765432109876543210123"}) {
+    Limbs limbs = to_limbs(digits);
+    std::string back(digits.size(), 'x');
+    write_digits(limbs, back.data(), back.size());
+    EXPECT_EQ(digits, back);
+  }
+}
+
+}  // namespace
+}  // namespace digitmul

@@ -1,0 +1,4 @@
+#include "digitmul/spmul.h"
+#include "textio/run.h"
+
+int main() { return textio::run("digitmul", digitmul::multiply_pairs); }

@@ -1,0 +1,76 @@
+#include "digitmul/multiply.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace digitmul {
+namespace {
+
+// A 64-bit column sum holds 1844 products of two limbs, far more than a
+// row-by-row product adds up.
+static_assert(schoolbook_limit * (limb_base - 1ULL) * (limb_base - 1ULL) < UINT64_MAX - limb_base);
+
+// Rows of the long operand times each limb of the short one, summed per
+// column without carrying, then carried once.
+void schoolbook(std::span<const std::uint32_t> longer, std::span<const std::uint32_t> shorter,
+                Limbs& product) {
+  std::vector<std::uint64_t> columns(product.size(), 0);
+  for (std::size_t i = 0; i < shorter.size(); ++i) {
+    std::uint64_t digit = shorter[i];
+    std::uint64_t* row = columns.data() + i;
+    for (std::size_t j = 0; j < longer.size(); ++j) row[j] += digit * longer[j];
+  }
+  std::uint64_t carry = 0;
+  for (std::size_t k = 0; k < product.size(); ++k) {
+    carry += columns[k];
+    product[k] = static_cast<std::uint32_t>(carry % limb_base);
+    carry /= limb_base;
+  }
+}
+
+// Adds `addend` into `sum`, carrying as far as needed; the total must fit.
+void add_into(std::span<std::uint32_t> sum, const Limbs& addend) {
+  std::uint32_t carry = 0;
+  std::size_t k = 0;
+  for (; k < addend.size() || carry != 0; ++k) {
+    std::uint32_t value = sum[k] + (k < addend.size() ? addend[k] : 0) + carry;
+    carry = value >= limb_base;
+    sum[k] = carry != 0 ? value - limb_base : value;
+  }
+}
+
+// Multiplies `longer` by a piece of the other operand of at most half the
+// transform limit, cutting `longer` into pieces that fit one transform.
+void add_piece_products(std::span<const std::uint32_t> longer, std::span<const std::uint32_t> piece,
+                        std::size_t transform_limit, std::span<std::uint32_t> product) {
+  // Transforms four times the piece wide keep most of each transform
+  // useful when the operands differ much in length.
+  std::size_t size = std::min(
+      {std::bit_ceil(longer.size() + piece.size() - 1), 4 * std::bit_ceil(piece.size()), transform_limit});
+  std::size_t step = size - piece.size() + 1;
+  for (std::size_t start = 0; start < longer.size(); start += step) {
+    auto part = longer.subspan(start, std::min(step, longer.size() - start));
+    add_into(product.subspan(start), convolve(part, piece, size));
+  }
+}
+
+}  // namespace
+
+Limbs multiply(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
+               std::size_t transform_limit) {
+  if (a.size() < b.size()) std::swap(a, b);
+  Limbs product(a.size() + b.size(), 0);
+  if (b.size() <= schoolbook_limit) {
+    schoolbook(a, b, product);
+    return product;
+  }
+  std::size_t piece = transform_limit / 2;
+  for (std::size_t start = 0; start < b.size(); start += piece) {
+    add_piece_products(a, b.subspan(start, std::min(piece, b.size() - start)), transform_limit,
+                       std::span(product).subspan(start));
+  }
+  return product;
+}
+
+}  // namespace digitmul

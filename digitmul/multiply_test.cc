@@ -1,0 +1,76 @@
+#include "digitmul/multiply.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "digitmul/simple_multiply.h"
+
+namespace digitmul {
+namespace {
+
+std::string random_digits(std::mt19937& random, std::size_t length) {
+  std::string digits(length, '0');
+  for (char& c : digits) c = static_cast<char>('0' + random() % 10);
+  return digits;
+}
+
+// The product of `multiply` written with exactly L1 + L2 digits, checked
+// against the digit-by-digit product brought to the same width.
+void expect_simple_product(std::string_view a, std::string_view b,
+                           std::size_t transform_limit = largest_transform) {
+  Limbs product = multiply(to_limbs(a), to_limbs(b), transform_limit);
+  std::string text(a.size() + b.size(), 'x');
+  write_digits(product, text.data(), text.size());
+  std::string simple = multiply_simply(a, b);
+  if (simple.size() < text.size()) simple.insert(0, "0");
+  ASSERT_EQ(simple, text) << a.size() << " x " << b.size() << " digits, transform limit " << transform_limit;
+}
+
+TEST(Multiply, AgreesWithTheSimpleProductOnRandomLengths) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 60; ++round) {
+    std::size_t la = 1 + random() % 3000, lb = 1 + random() % (round % 3 == 0 ? 60 : 3000);
+    expect_simple_product(random_digits(random, la), random_digits(random, lb));
+  }
+}
+
+// Digit counts on both sides of the row-by-row limit and of whole limbs,
+// and column sums as large as they get (all nines).
+TEST(Multiply, AgreesAcrossTheChangeOfMethod) {
+  std::mt19937 random(12);
+  const std::size_t edge = schoolbook_limit * limb_digits;
+  for (std::size_t la : {edge - 1, edge, edge + 1, edge + limb_digits, edge + limb_digits + 1}) {
+    for (std::size_t lb : {std::size_t{1}, edge - 1, edge, edge + 1, edge + limb_digits + 1, 4 * edge}) {
+      expect_simple_product(random_digits(random, la), random_digits(random, lb));
+      expect_simple_product(std::string(la, '9'), std::string(lb, '9'));
+    }
+  }
+}
+
+// Transforms of one size hold operands of up to half its points each; at
+// every size the operands with the longest product still fit.
+TEST(Multiply, AgreesWhereTheTransformSizeDoubles) {
+  std::mt19937 random(13);
+  for (std::size_t points = 128; points <= 1024; points *= 2) {
+    for (std::size_t limbs : {points / 2 - 1, points / 2, points / 2 + 1}) {
+      std::size_t digits = limbs * limb_digits;
+      expect_simple_product(std::string(digits, '9'), std::string(digits, '9'));
+      expect_simple_product(random_digits(random, digits), random_digits(random, digits + 1));
+    }
+  }
+}
+
+TEST(Multiply, AddsUpPiecesWhenOperandsExceedOneTransform) {
+  std::mt19937 random(14);
+  for (std::size_t limit : {2U, 4U, 16U, 64U}) {
+    for (auto [la, lb] : {std::pair{900U, 900U}, {2000U, 450U}, {3000U, 1U}, {777U, 1500U}}) {
+      expect_simple_product(random_digits(random, la), random_digits(random, lb), limit);
+      expect_simple_product(std::string(la, '9'), std::string(lb, '9'), limit);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace digitmul

@@ -1,0 +1,48 @@
+#include "digitmul/spmul.h"
+
+#include "digitmul/limbs.h"
+#include "digitmul/multiply.h"
+#include "textio/errors.h"
+
+namespace digitmul {
+namespace {
+
+// The next token, checked to be a digit string but not consumed.
+std::string_view read_operand(textio::Input& in) {
+  std::string_view token = in.peek_token();
+  if (!is_digit_string(token)) {
+    throw textio::InputError{in.line(), "expected a decimal digit string, found " + textio::quote(token)};
+  }
+  return token;
+}
+
+}  // namespace
+
+std::string spmul(std::string_view a, std::string_view b) {
+  Limbs product = multiply(to_limbs(a), to_limbs(b));
+  std::string text(a.size() + b.size(), '0');
+  write_digits(product, text.data(), text.size());
+  if (text.front() == '0') text.erase(0, 1);
+  return text;
+}
+
+void multiply_pairs(textio::Input& in, textio::Output& out) {
+  std::string first;
+  while (in.skip_space()) {
+    first = read_operand(in);
+    in.consume(first.size());
+    if (!in.skip_space()) {
+      throw textio::InputError{in.end_line(), "expected a second operand, found end of input"};
+    }
+    std::string_view second = read_operand(in);
+    if (first == "0" || second == "0") {
+      out.write("0\n");
+    } else {
+      out.write(spmul(first, second));
+      out.put('\n');
+    }
+    in.consume(second.size());
+  }
+}
+
+}  // namespace digitmul
