@@ -114,10 +114,35 @@ def commonseq_huge(out, rng):
     out.write(random_line(rng, 200000) + "\n" + random_line(rng, 200000) + "\n#\n")
 
 
+def random_digits(rng, length):
+    return "".join(rng.choice("0123456789") for _ in range(length))
+
+
+def digitmul_pairs(out, rng):
+    """3000 pairs of random 600-digit operands, one pair a line."""
+    for _ in range(3000):
+        out.write(random_digits(rng, 600) + " " + random_digits(rng, 600) + "\n")
+
+
+def digitmul_long(out, rng):
+    """One pair of 100,000-digit operands."""
+    out.write(random_digits(rng, 100_000) + " " + random_digits(rng, 100_000) + "\n")
+
+
+def digitmul_huge(out, rng):
+    """One pair of 1,000,000-digit operands."""
+    out.write(random_digits(rng, 1_000_000) + " " + random_digits(rng, 1_000_000) + "\n")
+
+
 WORKLOADS = {
     "commonseq-short": commonseq_short,
     "commonseq-long": commonseq_long,
     "commonseq-huge": commonseq_huge,
+
+
+    "digitmul-pairs": digitmul_pairs,
+    "digitmul-long": digitmul_long,
+    "digitmul-huge": digitmul_huge,
     "gridhint-fields": gridhint_fields,
     "gridhint-one": gridhint_one,
     "gridhint-large": gridhint_large,

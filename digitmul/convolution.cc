@@ -32,14 +32,14 @@ struct Prime {
   std::uint32_t mul(std::uint32_t a, std::uint32_t b) const {
     std::uint64_t t = std::uint64_t{a} * b;
     std::uint32_t m = static_cast<std::uint32_t>(t) * neg_inverse;
-    auto r = static_cast<std::uint32_t>((t + std::uint64_t{m} * p) >> 32);
-    return r >= p ? r - p : r;
+    return reduce(static_cast<std::uint32_t>((t + std::uint64_t{m} * p) >> 32) - p);
   }
-  std::uint32_t add(std::uint32_t a, std::uint32_t b) const {
-    std::uint32_t s = a + b;
-    return s >= p ? s - p : s;
-  }
-  std::uint32_t sub(std::uint32_t a, std::uint32_t b) const { return a >= b ? a - b : a + p - b; }
+  std::uint32_t add(std::uint32_t a, std::uint32_t b) const { return reduce(a + b - p); }
+  std::uint32_t sub(std::uint32_t a, std::uint32_t b) const { return reduce(a - b); }
+  // x + p when x went below zero (it is then at least 2^32 - p, so its top
+  // bit is set, as it never is for a residue); without a branch, since
+  // random data would mispredict half of them.
+  std::uint32_t reduce(std::uint32_t x) const { return x + (p & (0U - (x >> 31))); }
   std::uint32_t to_montgomery(std::uint32_t a) const { return mul(a, r2); }
   // base^exponent in plain form.
   std::uint32_t power(std::uint32_t base, std::uint64_t exponent) const {
@@ -82,9 +82,21 @@ std::vector<std::uint32_t> stage_roots(const Prime& prime, std::size_t size, boo
   return roots;
 }
 
+// The roots for transforms of up to `size` points, computed once per prime
+// and direction and extended when a larger transform comes. Not thread-safe:
+// the program is single-threaded.
+const std::vector<std::uint32_t>& roots_for(std::size_t k, std::size_t size, bool inverse) {
+  static std::array<std::vector<std::uint32_t>, 2 * primes.size()> tables;
+  auto& table = tables[2 * k + (inverse ? 1 : 0)];
+  if (table.size() < size) table = stage_roots(primes[k], size, inverse);
+  return table;
+}
+
+// The stages of half-length 4 and more; the last two run together in
+// groups of four, which spares the loop overhead of tiny blocks.
 void forward(std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& roots, const Prime& prime) {
   std::size_t size = a.size();
-  for (std::size_t len = size / 2; len >= 1; len /= 2) {
+  for (std::size_t len = size / 2; len >= 4; len /= 2) {
     for (std::size_t start = 0; start < size; start += 2 * len) {
       std::uint32_t* x = a.data() + start;
       std::uint32_t* y = x + len;
@@ -96,11 +108,31 @@ void forward(std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& ro
       }
     }
   }
+  const std::uint32_t quarter = roots[3];  // a fourth root of unity
+  for (std::size_t start = 0; start < size; start += 4) {
+    std::uint32_t* x = a.data() + start;
+    std::uint32_t u0 = prime.add(x[0], x[2]), u2 = prime.sub(x[0], x[2]);
+    std::uint32_t u1 = prime.add(x[1], x[3]), u3 = prime.mul(prime.sub(x[1], x[3]), quarter);
+    x[0] = prime.add(u0, u1);
+    x[1] = prime.sub(u0, u1);
+    x[2] = prime.add(u2, u3);
+    x[3] = prime.sub(u2, u3);
+  }
 }
 
 void backward(std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& roots, const Prime& prime) {
   std::size_t size = a.size();
-  for (std::size_t len = 1; len < size; len *= 2) {
+  const std::uint32_t quarter = roots[3];
+  for (std::size_t start = 0; start < size; start += 4) {
+    std::uint32_t* x = a.data() + start;
+    std::uint32_t u0 = prime.add(x[0], x[1]), u1 = prime.sub(x[0], x[1]);
+    std::uint32_t u2 = prime.add(x[2], x[3]), u3 = prime.mul(prime.sub(x[2], x[3]), quarter);
+    x[0] = prime.add(u0, u2);
+    x[2] = prime.sub(u0, u2);
+    x[1] = prime.add(u1, u3);
+    x[3] = prime.sub(u1, u3);
+  }
+  for (std::size_t len = 4; len < size; len *= 2) {
     for (std::size_t start = 0; start < size; start += 2 * len) {
       std::uint32_t* x = a.data() + start;
       std::uint32_t* y = x + len;
@@ -116,30 +148,29 @@ void backward(std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& r
 
 // The cyclic convolution of a and b modulo one prime, in plain form.
 std::vector<std::uint32_t> convolve_modulo(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
-                                           std::size_t size, const Prime& prime) {
+                                           std::size_t size, std::size_t k) {
+  const Prime& prime = primes[k];
   std::vector<std::uint32_t> fa(size, 0), fb(size, 0);
   std::copy(a.begin(), a.end(), fa.begin());
   std::copy(b.begin(), b.end(), fb.begin());
-  auto roots = stage_roots(prime, size, false);
-  forward(fa, roots, prime);
-  forward(fb, roots, prime);
+  forward(fa, roots_for(k, size, false), prime);
+  forward(fb, roots_for(k, size, false), prime);
   // Each pointwise product loses a factor 2^32; the scale 2^64 / size
   // restores it and divides by the transform size.
   std::uint32_t scale = prime.mul(prime.power(static_cast<std::uint32_t>(size % prime.p), prime.p - 2),
                                   prime.to_montgomery(prime.r2));
   for (std::size_t i = 0; i < size; ++i) fa[i] = prime.mul(prime.mul(fa[i], fb[i]), scale);
   fb = {};
-  roots = stage_roots(prime, size, true);
-  backward(fa, roots, prime);
+  backward(fa, roots_for(k, size, true), prime);
   return fa;
 }
 
 }  // namespace
 
 Limbs convolve(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t size) {
-  assert(size <= largest_transform && a.size() + b.size() - 1 <= size);
+  assert(size >= 4 && size <= largest_transform && a.size() + b.size() - 1 <= size);
   std::array<std::vector<std::uint32_t>, 3> residues;
-  for (std::size_t k = 0; k < 3; ++k) residues[k] = convolve_modulo(a, b, size, primes[k]);
+  for (std::size_t k = 0; k < 3; ++k) residues[k] = convolve_modulo(a, b, size, k);
 
   constexpr std::uint64_t inverse_p0_mod_p1 = inverse(p0, p1),
                           inverse_p0p1_mod_p2 = inverse(p0 * p1 % p2, p2);

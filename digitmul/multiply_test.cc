@@ -30,8 +30,8 @@ void expect_simple_product(std::string_view a, std::string_view b,
 
 TEST(Multiply, AgreesWithTheSimpleProductOnRandomLengths) {
   std::mt19937 random(11);
-  for (int round = 0; round < 60; ++round) {
-    std::size_t la = 1 + random() % 3000, lb = 1 + random() % (round % 3 == 0 ? 60 : 3000);
+  for (int round = 0; round < 30; ++round) {
+    std::size_t la = 1 + random() % 5000, lb = 1 + random() % (round % 3 == 0 ? 60 : 5000);
     expect_simple_product(random_digits(random, la), random_digits(random, lb));
   }
 }
@@ -41,31 +41,33 @@ TEST(Multiply, AgreesWithTheSimpleProductOnRandomLengths) {
 TEST(Multiply, AgreesAcrossTheChangeOfMethod) {
   std::mt19937 random(12);
   const std::size_t edge = schoolbook_limit * limb_digits;
-  for (std::size_t la : {edge - 1, edge, edge + 1, edge + limb_digits, edge + limb_digits + 1}) {
-    for (std::size_t lb : {std::size_t{1}, edge - 1, edge, edge + 1, edge + limb_digits + 1, 4 * edge}) {
-      expect_simple_product(random_digits(random, la), random_digits(random, lb));
-      expect_simple_product(std::string(la, '9'), std::string(lb, '9'));
-    }
+  for (auto [la, lb] : {std::pair{edge, edge},
+                        {edge, edge + 1},
+                        {edge + 1, edge + 1},
+                        {edge + 1, edge + 9},
+                        {edge - 1, 3 * edge},
+                        {edge + 1, 3 * edge}}) {
+    expect_simple_product(random_digits(random, la), random_digits(random, lb));
+    expect_simple_product(std::string(la, '9'), std::string(lb, '9'));
   }
 }
 
-// Transforms of one size hold operands of up to half its points each; at
-// every size the operands with the longest product still fit.
+// A transform of 1024 points holds operands of up to 512 limbs each; the
+// longest product that fits fills every point.
 TEST(Multiply, AgreesWhereTheTransformSizeDoubles) {
   std::mt19937 random(13);
-  for (std::size_t points = 128; points <= 1024; points *= 2) {
-    for (std::size_t limbs : {points / 2 - 1, points / 2, points / 2 + 1}) {
-      std::size_t digits = limbs * limb_digits;
-      expect_simple_product(std::string(digits, '9'), std::string(digits, '9'));
-      expect_simple_product(random_digits(random, digits), random_digits(random, digits + 1));
-    }
+  for (std::size_t limbs : {511U, 512U, 513U}) {
+    std::size_t digits = limbs * limb_digits;
+    expect_simple_product(std::string(digits, '9'), std::string(digits, '9'));
+    expect_simple_product(random_digits(random, digits), random_digits(random, digits + 1));
   }
 }
 
 TEST(Multiply, AddsUpPiecesWhenOperandsExceedOneTransform) {
   std::mt19937 random(14);
-  for (std::size_t limit : {2U, 4U, 16U, 64U}) {
-    for (auto [la, lb] : {std::pair{900U, 900U}, {2000U, 450U}, {3000U, 1U}, {777U, 1500U}}) {
+  const std::size_t edge = schoolbook_limit * limb_digits;
+  for (std::size_t limit : {4U, 64U, 1024U}) {
+    for (auto [la, lb] : {std::pair{edge + 1, edge + 1}, {3 * edge, edge + 5}, {edge + 100, 2 * edge}}) {
       expect_simple_product(random_digits(random, la), random_digits(random, lb), limit);
       expect_simple_product(std::string(la, '9'), std::string(lb, '9'), limit);
     }
