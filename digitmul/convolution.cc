@@ -1,5 +1,6 @@
 #include "digitmul/convolution.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <vector>
@@ -70,26 +71,47 @@ constexpr std::uint64_t inverse(std::uint64_t a, std::uint64_t m) {
 }
 
 // roots[len + j] = w^j in Montgomery form, where w has order 2 * len; the
-// stage of half-length len reads roots[len .. 2 * len).
-std::vector<std::uint32_t> stage_roots(const Prime& prime, std::size_t size, bool inverse) {
-  std::vector<std::uint32_t> roots(size);
-  for (std::size_t len = 1; len < size; len *= 2) {
-    std::uint32_t w = prime.power(primitive_root, (prime.p - 1) / (2 * len));
-    if (inverse) w = prime.power(w, prime.p - 2);
-    std::uint32_t step = prime.to_montgomery(w), current = prime.to_montgomery(1);
-    for (std::size_t j = 0; j < len; ++j, current = prime.mul(current, step)) roots[len + j] = current;
+// stage of half-length len reads roots[len .. 2 * len). The top stage is
+// computed in eight interleaved chains of products; every lower stage takes
+// every other root of the stage above.
+std::vector<std::uint32_t> stage_roots(const Prime& prime, std::size_t size) {
+  std::vector<std::uint32_t> roots(std::max<std::size_t>(size, 16));
+  std::size_t top = roots.size() / 2;
+  std::uint32_t w = prime.to_montgomery(prime.power(primitive_root, (prime.p - 1) / (2 * top)));
+  roots[top] = prime.to_montgomery(1);
+  for (std::size_t j = 1; j < 8; ++j) roots[top + j] = prime.mul(roots[top + j - 1], w);
+  std::uint32_t w8 = prime.mul(roots[top + 7], w);
+  for (std::size_t j = 8; j < top; ++j) roots[top + j] = prime.mul(roots[top + j - 8], w8);
+  for (std::size_t len = top / 2; len >= 1; len /= 2) {
+    for (std::size_t j = 0; j < len; ++j) roots[len + j] = roots[2 * len + 2 * j];
   }
   return roots;
 }
 
+// The inverse roots from the roots: w^-j = w^(2 len - j) = -w^(len - j).
+std::vector<std::uint32_t> inverse_roots(const std::vector<std::uint32_t>& roots, const Prime& prime) {
+  std::vector<std::uint32_t> inverse(roots.size());
+  for (std::size_t len = 1; len < roots.size(); len *= 2) {
+    inverse[len] = roots[len];
+    for (std::size_t j = 1; j < len; ++j) inverse[len + j] = prime.p - roots[2 * len - j];
+  }
+  return inverse;
+}
+
 // The roots for transforms of up to `size` points, computed once per prime
-// and direction and extended when a larger transform comes. Not thread-safe:
-// the program is single-threaded.
-const std::vector<std::uint32_t>& roots_for(std::size_t k, std::size_t size, bool inverse) {
-  static std::array<std::vector<std::uint32_t>, 2 * primes.size()> tables;
-  auto& table = tables[2 * k + (inverse ? 1 : 0)];
-  if (table.size() < size) table = stage_roots(primes[k], size, inverse);
-  return table;
+// and extended when a larger transform comes. Not thread-safe: the program
+// is single-threaded.
+struct Roots {
+  std::vector<std::uint32_t> forward, backward;
+};
+const Roots& roots_for(std::size_t k, std::size_t size) {
+  static std::array<Roots, primes.size()> tables;
+  Roots& roots = tables[k];
+  if (roots.forward.size() < size) {
+    roots.forward = stage_roots(primes[k], size);
+    roots.backward = inverse_roots(roots.forward, primes[k]);
+  }
+  return roots;
 }
 
 // The stages of half-length 4 and more; the last two run together in
@@ -153,15 +175,16 @@ std::vector<std::uint32_t> convolve_modulo(std::span<const std::uint32_t> a, std
   std::vector<std::uint32_t> fa(size, 0), fb(size, 0);
   std::copy(a.begin(), a.end(), fa.begin());
   std::copy(b.begin(), b.end(), fb.begin());
-  forward(fa, roots_for(k, size, false), prime);
-  forward(fb, roots_for(k, size, false), prime);
+  const Roots& roots = roots_for(k, size);
+  forward(fa, roots.forward, prime);
+  forward(fb, roots.forward, prime);
   // Each pointwise product loses a factor 2^32; the scale 2^64 / size
   // restores it and divides by the transform size.
   std::uint32_t scale = prime.mul(prime.power(static_cast<std::uint32_t>(size % prime.p), prime.p - 2),
                                   prime.to_montgomery(prime.r2));
   for (std::size_t i = 0; i < size; ++i) fa[i] = prime.mul(prime.mul(fa[i], fb[i]), scale);
   fb = {};
-  backward(fa, roots_for(k, size, true), prime);
+  backward(fa, roots.backward, prime);
   return fa;
 }
 

@@ -1,7 +1,6 @@
 #include "digitmul/limbs.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace digitmul {
@@ -32,39 +31,35 @@ std::uint32_t few_digits(std::string_view text) {
   return value;
 }
 
-constexpr std::array<char, 200> digit_pairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
+// A limb to its eight digit characters, most significant first: the two
+// halves of four digits go to two 32-bit lanes, each lane splits into two
+// 16-bit lanes of two digits, and each of those into two bytes, all by
+// multiplying with a rounded reciprocal (exact below 10^4 and 10^2).
 void write_eight(std::uint32_t limb, char* out) {
-  std::uint32_t high = limb / 10000, low = limb % 10000;
-  std::memcpy(out, &digit_pairs[2 * (high / 100)], 2);
-  std::memcpy(out + 2, &digit_pairs[2 * (high % 100)], 2);
-  std::memcpy(out + 4, &digit_pairs[2 * (low / 100)], 2);
-  std::memcpy(out + 6, &digit_pairs[2 * (low % 100)], 2);
+  std::uint64_t halves = limb / 10000 | std::uint64_t{limb % 10000} << 32;
+  std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007F;
+  std::uint64_t pairs = hundreds | (halves - hundreds * 100) << 16;
+  std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
+  std::uint64_t digits = (tens | (pairs - tens * 10) << 8) + ones * '0';
+  for (std::size_t i = 0; i < 8; ++i) out[i] = static_cast<char>(digits >> (8 * i));
 }
 
 }  // namespace
 
-bool is_digit_string(std::string_view text) {
+std::size_t leading_digits(std::string_view text) {
   std::size_t i = 0;
   // Eight bytes are digits when neither subtracting '0' nor adding 0x46
   // (which lifts anything above '9' past 0x7F) sets a top bit. A borrow or
   // carry between bytes comes only from a byte that already failed.
   for (; i + 8 <= text.size(); i += 8) {
     std::uint64_t word = load8(text.data() + i);
-    if (((word - ones * '0') | (word + ones * 0x46)) & (ones * 0x80)) return false;
+    if (((word - ones * '0') | (word + ones * 0x46)) & (ones * 0x80)) break;
   }
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-  }
-  return !text.empty();
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  return i;
 }
+
+bool is_digit_string(std::string_view text) { return !text.empty() && leading_digits(text) == text.size(); }
 
 Limbs to_limbs(std::string_view digits) {
   Limbs limbs((digits.size() + limb_digits - 1) / limb_digits);
@@ -84,13 +79,16 @@ Limbs to_limbs(std::string_view digits) {
 }
 
 void write_digits(std::span<const std::uint32_t> limbs, char* out, std::size_t width) {
-  std::size_t end = width;
-  for (std::size_t i = 0; i < limbs.size() && end > 0; ++i) {
+  std::size_t end = width, i = 0;
+  for (; i < limbs.size() && end >= limb_digits; ++i) {
+    end -= limb_digits;
+    write_eight(limbs[i], out + end);
+  }
+  if (i < limbs.size() && end > 0) {
     char eight[limb_digits];
     write_eight(limbs[i], eight);
-    std::size_t take = std::min(end, limb_digits);
-    std::memcpy(out + end - take, eight + limb_digits - take, take);
-    end -= take;
+    std::memcpy(out, eight + limb_digits - end, end);
+    return;
   }
   std::memset(out, '0', end);
 }

@@ -14,6 +14,9 @@ inline constexpr std::uint32_t limb_base = 100'000'000;
 inline constexpr std::size_t limb_digits = 8;
 using Limbs = std::vector<std::uint32_t>;
 
+// The number of digits at the start of `text`.
+std::size_t leading_digits(std::string_view text);
+
 // True when `text` is one or more of the bytes '0' to '9'.
 bool is_digit_string(std::string_view text);
 

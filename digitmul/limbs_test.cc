@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace digitmul {
@@ -39,6 +40,15 @@ TEST(Limbs, WriteExactlyTheWidthAsked) {
     std::string back(digits.size(), 'x');
     write_digits(limbs, back.data(), back.size());
     EXPECT_EQ(digits, back);
+  }
+}
+
+TEST(Limbs, WriteEveryLimbValueAsItsEightDigits) {
+  char expected[16], written[8];
+  for (std::uint32_t limb = 0; limb < limb_base; limb += limb < 100000 ? 1 : 997) {
+    std::snprintf(expected, sizeof expected, "%08u", static_cast<unsigned>(limb));
+    write_digits(Limbs{limb}, written, 8);
+    ASSERT_EQ(std::string_view(expected, 8), std::string_view(written, 8));
   }
 }
 
