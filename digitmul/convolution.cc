@@ -55,7 +55,7 @@ struct Prime {
 constexpr std::uint32_t primitive_root = 3;  // of each of the three primes
 constexpr std::array<Prime, 3> primes{Prime(998244353), Prime(167772161), Prime(469762049)};
 
-constexpr std::uint64_t p0 = 998244353, p1 = 167772161, p2 = 469762049;
+constexpr std::uint64_t p0 = 998244353, p1 = 167772161, p2 = 469762049, p0p1 = p0 * p1;
 static_assert(Wide{largest_transform / 2} * (limb_base - 1) * (limb_base - 1) < Wide{p0} * p1 * p2,
               "a column sum must stay below the product of the primes");
 static_assert((p0 - 1) % largest_transform == 0 && (p1 - 1) % largest_transform == 0 &&
@@ -195,8 +195,7 @@ Limbs convolve(std::span<const std::uint32_t> a, std::span<const std::uint32_t> 
   std::array<std::vector<std::uint32_t>, 3> residues;
   for (std::size_t k = 0; k < 3; ++k) residues[k] = convolve_modulo(a, b, size, k);
 
-  constexpr std::uint64_t inverse_p0_mod_p1 = inverse(p0, p1),
-                          inverse_p0p1_mod_p2 = inverse(p0 * p1 % p2, p2);
+  constexpr std::uint64_t inverse_p0_mod_p1 = inverse(p0, p1), inverse_p0p1_mod_p2 = inverse(p0p1 % p2, p2);
   Limbs product(a.size() + b.size());
   Wide carry = 0;
   for (std::size_t i = 0; i + 1 < product.size(); ++i) {
@@ -204,7 +203,7 @@ Limbs convolve(std::span<const std::uint32_t> a, std::span<const std::uint32_t> 
     std::uint64_t y1 = (r1 + p1 - r0 % p1) * inverse_p0_mod_p1 % p1;
     std::uint64_t x01 = r0 + p0 * y1;  // the column modulo p0 * p1
     std::uint64_t y2 = (r2 + p2 - x01 % p2) * inverse_p0p1_mod_p2 % p2;
-    carry += x01 + Wide{p0 * p1} * y2;
+    carry += x01 + Wide{p0p1} * y2;
     // Divides by the limb base in two halves, each within 64 bits.
     auto high = static_cast<std::uint64_t>(carry >> 32);
     std::uint64_t low = (high % limb_base) << 32 | static_cast<std::uint32_t>(carry);
