@@ -52,10 +52,11 @@ struct Prime {
   }
 };
 
+constexpr std::uint32_t p0 = 998244353, p1 = 167772161, p2 = 469762049;
+constexpr std::uint64_t p0p1 = std::uint64_t{p0} * p1;
 constexpr std::uint32_t primitive_root = 3;  // of each of the three primes
-constexpr std::array<Prime, 3> primes{Prime(998244353), Prime(167772161), Prime(469762049)};
+constexpr std::array<Prime, 3> primes{Prime(p0), Prime(p1), Prime(p2)};
 
-constexpr std::uint64_t p0 = 998244353, p1 = 167772161, p2 = 469762049, p0p1 = p0 * p1;
 static_assert(Wide{largest_transform / 2} * (limb_base - 1) * (limb_base - 1) < Wide{p0} * p1 * p2,
               "a column sum must stay below the product of the primes");
 static_assert((p0 - 1) % largest_transform == 0 && (p1 - 1) % largest_transform == 0 &&
