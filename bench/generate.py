@@ -138,8 +138,6 @@ WORKLOADS = {
     "commonseq-short": commonseq_short,
     "commonseq-long": commonseq_long,
     "commonseq-huge": commonseq_huge,
-
-
     "digitmul-pairs": digitmul_pairs,
     "digitmul-long": digitmul_long,
     "digitmul-huge": digitmul_huge,

@@ -11,7 +11,7 @@
 #include "digitmul/simple_multiply.h"
 #include "digitmul/spmul.h"
 #include "textio/bytes.h"
-#include "textio/errors.h"
+#include "textio/run_in_memory.h"
 
 namespace {
 
@@ -45,19 +45,10 @@ std::string expected_output(const std::vector<std::string_view>& tokens) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  textio::Input in(input, 1 + size % 7);
-  std::string sink;
-  textio::Output out(sink, 64);
-  bool failed = false;
-  try {
-    digitmul::multiply_pairs(in, out);
-  } catch (const textio::InputError&) {
-    failed = true;
-  }
-  out.flush();
+  textio::MemoryRun run = textio::run_in_memory(digitmul::multiply_pairs, input, 1 + size % 7, 64);
   auto tokens = tokens_of(input);
   bool all_digits = tokens.size() % 2 == 0;
   for (auto token : tokens) all_digits = all_digits && digitmul::is_digit_string(token);
-  if (all_digits && (failed || sink != expected_output(tokens))) std::abort();
+  if (all_digits && (run.error || run.out != expected_output(tokens))) std::abort();
   return 0;
 }

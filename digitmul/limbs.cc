@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "textio/digits.h"
+
 namespace digitmul {
 namespace {
 
@@ -31,17 +33,9 @@ std::uint32_t few_digits(std::string_view text) {
   return value;
 }
 
-// A limb to its eight digit characters, most significant first: the two
-// halves of four digits go to two 32-bit lanes, each lane splits into two
-// 16-bit lanes of two digits, and each of those into two bytes, all by
-// multiplying with a rounded reciprocal (exact below 10^4 and 10^2).
 void write_eight(std::uint32_t limb, char* out) {
-  std::uint64_t halves = limb / 10000 | std::uint64_t{limb % 10000} << 32;
-  std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007F;
-  std::uint64_t pairs = hundreds | (halves - hundreds * 100) << 16;
-  std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
-  std::uint64_t digits = (tens | (pairs - tens * 10) << 8) + ones * '0';
-  for (std::size_t i = 0; i < 8; ++i) out[i] = static_cast<char>(digits >> (8 * i));
+  std::uint64_t digits = textio::eight_digits(limb);
+  std::memcpy(out, &digits, sizeof digits);
 }
 
 }  // namespace

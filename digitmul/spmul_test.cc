@@ -8,17 +8,15 @@
 
 #include "digitmul/simple_multiply.h"
 #include "e2e/process.h"
+#include "textio/run_in_memory.h"
 
 namespace digitmul {
 namespace {
 
 std::string multiply_text(std::string_view input, std::size_t chunk = 1 << 20) {
-  textio::Input in(input, chunk);
-  std::string sink;
-  textio::Output out(sink, 16);
-  multiply_pairs(in, out);
-  out.flush();
-  return sink;
+  textio::MemoryRun run = textio::run_in_memory(multiply_pairs, input, chunk);
+  EXPECT_FALSE(run.error) << run.error->message;
+  return run.out;
 }
 
 TEST(MultiplyPairs, PrintsEachPairAsTheDigitRuleSays) {
