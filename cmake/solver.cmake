@@ -11,6 +11,9 @@ set(SOLVER_PROGRAMS "" CACHE INTERNAL "")
 function(add_solver name main_source)
   add_executable(${name} ${main_source})
   target_link_libraries(${name} PRIVATE ${name}_core)
+  # Without the C++ runtime to load and relocate, a release program starts in
+  # half the time, which shows on short inputs.
+  target_link_options(${name} PRIVATE "$<$<CONFIG:Release>:-static-libstdc++;-static-libgcc>")
   set(SOLVER_PROGRAMS ${SOLVER_PROGRAMS} ${name} CACHE INTERNAL "")
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   set(page ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1)
