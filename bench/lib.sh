@@ -7,13 +7,15 @@ BIN=${BIN:-build/release/bin}
 DATA=${DATA:-build/bench-data}
 RUNS=${RUNS:-5}
 
-mb() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f", b / 1e6 }'; }
+# The size of a file, in MB or, below 0.1 MB, in KB.
+size() { awk -v b="$(stat -c %s "$1")" 'BEGIN { if (b < 1e5) printf "%.1f KB", b / 1e3; else printf "%.1f MB", b / 1e6 }'; }
 
 # Mean times in seconds of the commands, side by side.
 hyperfine_means() {
   local json
   json=$(mktemp)
-  hyperfine -S bash --warmup 1 --runs "$RUNS" --export-json "$json" "$@" >/dev/null
+  # A single run is for commands that take a minute; they need no warm-up.
+  hyperfine -S bash --warmup "$((RUNS > 1 ? 1 : 0))" --runs "$RUNS" --export-json "$json" "$@" >/dev/null
   python3 -c 'import json,sys; print(" ".join(str(r["mean"]) for r in json.load(open(sys.argv[1]))["results"]))' "$json"
   rm -f "$json"
 }
@@ -32,7 +34,7 @@ against_cat() {
   local program=$1 workload=$2 input=$3 times t c
   times=$(hyperfine_means "cat $input >/dev/null" "$BIN/$program <$input >/dev/null")
   read -r c t <<<"$times"
-  row "$program" "$workload" "$(mb "$input") MB" "$(ms "$t") ms" "cat: $(ms "$c") ms" \
+  row "$program" "$workload" "$(size "$input")" "$(ms "$t") ms" "cat: $(ms "$c") ms" \
     "$(awk -v t="$t" -v c="$c" 'BEGIN { printf "%.1f x cat", t / c }')" \
     "$(awk -v t="$t" -v b="$(stat -c %s "$input")" 'BEGIN { printf "%.0f MB/s", b / t / 1e6 }')" \
     "$(peak_mb "$BIN/$program <$input") MB"
@@ -48,7 +50,7 @@ against_peer() {
   fi
   times=$(hyperfine_means "$command <$input >/dev/null" "$BIN/$program <$input >/dev/null")
   read -r p t <<<"$times"
-  row "$program" "$workload" "$(mb "$input") MB" "$(ms "$t") ms" "$peer: $(ms "$p") ms" \
+  row "$program" "$workload" "$(size "$input")" "$(ms "$t") ms" "$peer: $(ms "$p") ms" \
     "$(awk -v t="$t" -v p="$p" 'BEGIN { printf "%.1f x faster", p / t }')" \
     "$(awk -v t="$t" -v b="$(stat -c %s "$input")" 'BEGIN { printf "%.0f MB/s", b / t / 1e6 }')" \
     "$(peak_mb "$BIN/$program <$input") MB"
