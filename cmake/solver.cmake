@@ -50,7 +50,9 @@ function(add_unit_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE BINARY_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
                                              SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Listed when the tests run, so that recorded cases added since the last
+  # build are run too.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # add_fuzz_target(NAME SOURCE LIBS libs...): a libFuzzer binary, built only
