@@ -12,20 +12,12 @@ constexpr std::uint64_t ones = 0x0101010101010101;
 
 std::uint64_t load8(const char* bytes) {
   std::uint64_t word = 0;
-  for (std::size_t i = 0; i < 8; ++i) word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  std::memcpy(&word, bytes, sizeof word);
   return word;
 }
 
-// Eight digit characters, most significant first, to their value: pairs,
-// then quads, then the whole, each step one multiply on the packed word.
-std::uint32_t eight_digits(const char* text) {
-  std::uint64_t word = load8(text) - ones * '0';
-  word = word * 10 + (word >> 8);
-  word = ((word & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
-          ((word >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >>
-         32;
-  return static_cast<std::uint32_t>(word);
-}
+// Eight digit characters, most significant first, to their value.
+std::uint32_t eight_digits(const char* text) { return textio::eight_digits_value(load8(text) - ones * '0'); }
 
 std::uint32_t few_digits(std::string_view text) {
   std::uint32_t value = 0;

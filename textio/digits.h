@@ -25,16 +25,31 @@ inline int decimal_length(std::uint64_t value) {
   return static_cast<int>(guess) + (nonzero >= powers_of_ten[guess] ? 1 : 0);
 }
 
+// The four ASCII digits of every number below 10^4, the first digit in the
+// lowest byte: one lookup in place of a chain of divisions.
+inline constexpr std::array<std::uint32_t, 10000> four_digits = [] {
+  std::array<std::uint32_t, 10000> digits{};
+  for (std::uint32_t i = 0; i < digits.size(); ++i) {
+    digits[i] = (0x30U + i / 1000) | (0x30U + i / 100 % 10) << 8 | (0x30U + i / 10 % 10) << 16 |
+                (0x30U + i % 10) << 24;
+  }
+  return digits;
+}();
+
 // The eight decimal digits of `value` (below 10^8) as ASCII, the first digit
-// in the lowest byte: split into halves of four digits, then pairs, then
-// digits, each step dividing every lane at once by a multiplication.
+// in the lowest byte.
 inline std::uint64_t eight_digits(std::uint64_t value) {
-  std::uint64_t lanes = value / 10000 | (value % 10000) << 32;
-  std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007FULL;
-  lanes = hundreds | (lanes - hundreds * 100) << 16;
-  std::uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000FULL;
-  lanes = tens | (lanes - tens * 10) << 8;
-  return lanes | 0x3030303030303030ULL;
+  return four_digits[value / 10000] | std::uint64_t{four_digits[value % 10000]} << 32;
+}
+
+// The value of eight decimal digits already reduced to 0 to 9, one a byte,
+// the first in the lowest byte: pairs, then quads, then the whole, each
+// step one multiplication on the packed word.
+inline std::uint32_t eight_digits_value(std::uint64_t digits) {
+  digits = digits * 10 + (digits >> 8);
+  return static_cast<std::uint32_t>(((digits & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)) +
+                                     ((digits >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))) >>
+                                    32);
 }
 
 // Writes the last `count` (1 to 8) of the eight digits of `value` at `at`,

@@ -40,6 +40,11 @@ class Input {
   std::string_view peek_token();
   // Consumes n bytes that hold no newline (a token or part of one).
   void consume(std::size_t n) { pos_ += n; }
+  // Consumes n buffered bytes that hold `newlines` newlines.
+  void consume_lines(std::size_t n, long newlines) {
+    pos_ += n;
+    line_ += newlines;
+  }
   // The bytes already buffered at the read position, reading more only if
   // none are; empty at end of input.
   std::string_view buffered();

@@ -6,26 +6,23 @@
 #include <string_view>
 
 #include "textio/bytes.h"
+#include "textio/digits.h"
 
 namespace textio {
 namespace {
 
 constexpr std::ptrdiff_t plain_digits = 19;
-constexpr std::uint64_t powers_of_ten[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 // The value of the `count` (1 to 8) leading digits of `digits`: eight bytes,
 // the first in the lowest byte, each digit already reduced to 0 to 9.
 std::uint64_t leading_digits(std::uint64_t digits, int count) {
-  digits <<= 8 * (8 - count);  // shifts in leading zeros
-  digits = digits * 10 + (digits >> 8);
-  return (((digits & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
-          (((digits >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
-         32;
+  return eight_digits_value(digits << 8 * (8 - count));  // shifts in leading zeros
 }
 
 // Parses the digits at `p` eight at a time while eight bytes are buffered;
 // returns the byte after them. Stops after more than plain_digits digits.
-const char* parse_digits(const char* p, const char* limit, std::uint64_t& value) {
+[[gnu::always_inline]] inline const char* parse_digits(const char* p, const char* limit,
+                                                       std::uint64_t& value) {
   const char* const first = p;
   while (limit - p >= 8 && p - first <= plain_digits) {
     std::uint64_t bytes = 0;
@@ -36,7 +33,7 @@ const char* parse_digits(const char* p, const char* limit, std::uint64_t& value)
     std::uint64_t others = ((bytes + 0x7676767676767676ULL) | bytes) & 0x8080808080808080ULL;
     int count = others == 0 ? 8 : std::countr_zero(others) / 8;
     if (count == 0) return p;
-    value = value * powers_of_ten[count] + leading_digits(bytes, count);
+    value = value * powers_of_ten[static_cast<std::size_t>(count)] + leading_digits(bytes, count);
     p += count;
     if (count < 8) return p;
   }
@@ -52,7 +49,9 @@ struct Token {
   const char* end;
 };
 
-Token parse_plain(const char* begin, const char* limit) {
+// Inlined, as parse_digits: they run once a token, and the calls would cost
+// a good part of its time.
+[[gnu::always_inline]] inline Token parse_plain(const char* begin, const char* limit) {
   bool negative = *begin == '-';
   const char* digits = begin + (negative || *begin == '+' ? 1 : 0);
   std::uint64_t value = 0;
@@ -76,20 +75,20 @@ std::optional<PlainInteger> parse_plain_integer(std::string_view bytes) {
 std::size_t read_integer_run(Input& in, std::span<std::int64_t> values, std::int64_t lowest) {
   if (!in.skip_space()) return 0;
   std::string_view bytes = in.buffered();
-  const char* p = bytes.data();
-  const char* const limit = p + bytes.size();
+  const char* const begin = bytes.data();
+  const char* const limit = begin + bytes.size();
+  const char* p = begin;
+  long newlines = 0;
   std::size_t count = 0;
   while (count < values.size()) {
     Token token = parse_plain(p, limit);
     if (token.end == nullptr || token.value < lowest) break;
     values[count++] = token.value;
-    in.consume(static_cast<std::size_t>(token.end - p));
-    p = token.end;
-    while (p < limit && is_space(*p)) ++p;
+    for (p = token.end; p < limit && is_space(*p); ++p) newlines += *p == '\n' ? 1 : 0;
     // Skipping the whitespace to the end of the buffer would wait for input.
     if (p == limit) break;
-    in.skip_space();
   }
+  in.consume_lines(static_cast<std::size_t>(p - begin), newlines);
   return count;
 }
 

@@ -9,7 +9,7 @@ namespace textio {
 namespace {
 
 TEST(Output, KeepsEveryByteInOrderAcrossFlushes) {
-  for (std::size_t capacity : {1U, 2U, 3U, 7U, 1U << 16}) {
+  for (std::size_t capacity : {1U, 2U, 3U, 7U, 200U, 1U << 16}) {
     std::string sink;
     Output out(sink, capacity);
     out.write("Field #");
