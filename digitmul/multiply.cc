@@ -12,11 +12,25 @@ namespace {
 static_assert(schoolbook_limit * (limb_base - 1ULL) * (limb_base - 1ULL) < UINT64_MAX - limb_base);
 
 // Rows of the long operand times each limb of the short one, summed per
-// column without carrying, then carried once.
-void schoolbook(std::span<const std::uint32_t> longer, std::span<const std::uint32_t> shorter,
-                Limbs& product) {
+// column without carrying, then carried once. Four rows go together, so
+// that each column is loaded and stored once for four limbs; the long
+// operand is read from a copy with three zero limbs on each side, which
+// lets the four rows run over one range without bounds checks.
+__attribute__((target_clones("avx2", "default"))) void schoolbook(std::span<const std::uint32_t> longer,
+                                                                  std::span<const std::uint32_t> shorter,
+                                                                  Limbs& product) {
   std::vector<std::uint64_t> columns(product.size(), 0);
-  for (std::size_t i = 0; i < shorter.size(); ++i) {
+  Limbs padded(longer.size() + 6, 0);
+  std::copy(longer.begin(), longer.end(), padded.begin() + 3);
+  const std::uint32_t* p = padded.data();
+  std::size_t i = 0;
+  for (; i + 4 <= shorter.size(); i += 4) {
+    std::uint64_t d0 = shorter[i], d1 = shorter[i + 1], d2 = shorter[i + 2], d3 = shorter[i + 3];
+    std::uint64_t* row = columns.data() + i;
+    for (std::size_t j = 0; j < longer.size() + 3; ++j)
+      row[j] += d0 * p[j + 3] + d1 * p[j + 2] + d2 * p[j + 1] + d3 * p[j];
+  }
+  for (; i < shorter.size(); ++i) {
     std::uint64_t digit = shorter[i];
     std::uint64_t* row = columns.data() + i;
     for (std::size_t j = 0; j < longer.size(); ++j) row[j] += digit * longer[j];

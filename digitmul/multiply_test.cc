@@ -52,6 +52,17 @@ TEST(Multiply, AgreesAcrossTheChangeOfMethod) {
   }
 }
 
+// Rows of the shorter operand go four at a time; every count of rows left
+// over, with column sums as large as they get.
+TEST(Multiply, AgreesForEveryCountOfRowsLeftOverByGroupsOfFour) {
+  std::mt19937 random(15);
+  for (std::size_t limbs = 1; limbs <= 9; ++limbs) {
+    std::size_t digits = limbs * limb_digits;
+    expect_simple_product(std::string(500, '9'), std::string(digits, '9'));
+    expect_simple_product(random_digits(random, 500), random_digits(random, digits - 1));
+  }
+}
+
 // A transform of 1024 points holds operands of up to 512 limbs each; the
 // longest product that fits fills every point.
 TEST(Multiply, AgreesWhereTheTransformSizeDoubles) {

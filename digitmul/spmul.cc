@@ -22,18 +22,25 @@ std::string_view read_operand(textio::Input& in) {
   return token;
 }
 
+// The product text of spmul, written into `text`, whose room is kept from
+// one pair to the next.
+std::string_view product_text(std::string_view a, std::string_view b, std::string& text) {
+  Limbs product = multiply(to_limbs(a), to_limbs(b));
+  text.resize(a.size() + b.size());
+  write_digits(product, text.data(), text.size());
+  std::string_view digits = text;
+  return digits.front() == '0' ? digits.substr(1) : digits;
+}
+
 }  // namespace
 
 std::string spmul(std::string_view a, std::string_view b) {
-  Limbs product = multiply(to_limbs(a), to_limbs(b));
-  std::string text(a.size() + b.size(), '0');
-  write_digits(product, text.data(), text.size());
-  if (text.front() == '0') text.erase(0, 1);
-  return text;
+  std::string text;
+  return std::string(product_text(a, b, text));
 }
 
 void multiply_pairs(textio::Input& in, textio::Output& out) {
-  std::string first;
+  std::string first, text;
   while (in.skip_space()) {
     first = read_operand(in);
     in.consume(first.size());
@@ -44,7 +51,7 @@ void multiply_pairs(textio::Input& in, textio::Output& out) {
     if (first == "0" || second == "0") {
       out.write("0\n");
     } else {
-      out.write(spmul(first, second));
+      out.write(product_text(first, second, text));
       out.put('\n');
     }
     in.consume(second.size());

@@ -1,0 +1,57 @@
+#include "digitmul/butterflies.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace digitmul {
+namespace {
+
+constexpr Prime prime(998244353);
+
+std::vector<std::uint32_t> random_residues(std::mt19937& random, std::size_t size) {
+  std::vector<std::uint32_t> residues(size);
+  for (auto& residue : residues) residue = static_cast<std::uint32_t>(random() % prime.p);
+  // The extreme residues go in too.
+  residues.front() = prime.p - 1;
+  residues.back() = 0;
+  return residues;
+}
+
+// The AVX2 forms must give the portable forms' residues, stage by stage,
+// for every half-length and for transforms too short to fill a vector.
+TEST(Butterflies, Avx2FormsAgreeWithThePortableForms) {
+  const Butterflies* avx2 = avx2_butterflies();
+  if (avx2 == nullptr) GTEST_SKIP() << "the processor lacks AVX2";
+  std::mt19937 random(21);
+  for (std::size_t size : {4U, 8U, 16U, 32U, 1024U}) {
+    const auto a = random_residues(random, size), b = random_residues(random, size);
+    const auto w = random_residues(random, size / 2);
+    const std::uint32_t quarter = w[1];
+    auto expect_same = [&](auto run, const char* form) {
+      auto from_portable = a, from_avx2 = a;
+      run(portable_butterflies, from_portable.data());
+      run(*avx2, from_avx2.data());
+      EXPECT_EQ(from_portable, from_avx2) << form << ", " << size << " points";
+    };
+    for (std::size_t len = 4; len < size; len *= 2) {
+      expect_same(
+          [&](const Butterflies& f, std::uint32_t* x) { f.forward_stage(x, size, len, w.data(), prime); },
+          "forward stage");
+      expect_same(
+          [&](const Butterflies& f, std::uint32_t* x) { f.backward_stage(x, size, len, w.data(), prime); },
+          "backward stage");
+    }
+    expect_same([&](const Butterflies& f, std::uint32_t* x) { f.forward_last(x, size, quarter, prime); },
+                "last forward stages");
+    expect_same([&](const Butterflies& f, std::uint32_t* x) { f.backward_first(x, size, quarter, prime); },
+                "first backward stages");
+    expect_same(
+        [&](const Butterflies& f, std::uint32_t* x) { f.pointwise(x, b.data(), size, quarter, prime); },
+        "pointwise products");
+  }
+}
+
+}  // namespace
+}  // namespace digitmul
