@@ -159,45 +159,45 @@ AVX2 void backward_stage_avx2(std::uint32_t* a, std::size_t size, std::size_t le
   }
 }
 
-// Two groups of four a vector, one in each 128-bit half. A butterfly stage
-// within a group pairs lanes by a shuffle, forms sums and differences of
-// all lanes, and keeps the sum or the difference in each. The fourth root
-// multiplies one lane; the others are multiplied by one (2^32 mod p, in
-// Montgomery form).
-AVX2 __m256i quarter_factors(std::uint32_t quarter, const Prime& prime) {
-  auto one = static_cast<int>(prime.to_montgomery(1));
-  return _mm256_setr_epi32(one, one, one, static_cast<int>(quarter), one, one, one,
-                           static_cast<int>(quarter));
+// The two butterfly stages within groups of four points, two groups a
+// vector, one in each 128-bit half. A stage lines up the pairs of its
+// butterflies by two shuffles, forms the sums and differences of all lanes
+// and keeps the sum in the first lane of each pair, the difference in the
+// second.
+AVX2 __m256i pairs_two_apart(const Lanes& lanes, __m256i v) {
+  __m256i left = _mm256_shuffle_epi32(v, 0x44), right = _mm256_shuffle_epi32(v, 0xEE);  // 0 1 0 1, 2 3 2 3
+  return _mm256_blend_epi32(lanes.add(left, right), lanes.sub(left, right), 0xCC);
+}
+AVX2 __m256i pairs_one_apart(const Lanes& lanes, __m256i v) {
+  __m256i left = _mm256_shuffle_epi32(v, 0xA0), right = _mm256_shuffle_epi32(v, 0xF5);  // 0 0 2 2, 1 1 3 3
+  return _mm256_blend_epi32(lanes.add(left, right), lanes.sub(left, right), 0xAA);
+}
+
+// Forward, pairs two apart and then one apart; backward the other way.
+// Between the stages the fourth root multiplies the last lane of a group,
+// and one (2^32 mod p, in Montgomery form) the others.
+template <bool Forward>
+AVX2 void two_stages_avx2(std::uint32_t* a, std::size_t size, std::uint32_t quarter, const Prime& prime) {
+  const Lanes lanes(prime);
+  const auto one = static_cast<int>(prime.to_montgomery(1)), root = static_cast<int>(quarter);
+  const __m256i factors = _mm256_setr_epi32(one, one, one, root, one, one, one, root);
+  for (std::uint32_t* x = a; x < a + size; x += 8) {
+    if constexpr (Forward) {
+      store(x, pairs_one_apart(lanes, lanes.mul(pairs_two_apart(lanes, load(x)), factors)));
+    } else {
+      store(x, pairs_two_apart(lanes, lanes.mul(pairs_one_apart(lanes, load(x)), factors)));
+    }
+  }
 }
 
 AVX2 void forward_last_avx2(std::uint32_t* a, std::size_t size, std::uint32_t quarter, const Prime& prime) {
   if (size < 8) return forward_last_portable(a, size, quarter, prime);
-  const Lanes lanes(prime);
-  const __m256i factors = quarter_factors(quarter, prime);
-  for (std::uint32_t* x = a; x < a + size; x += 8) {
-    __m256i v = load(x);
-    // x0 + x2, x1 + x3, x0 - x2, (x1 - x3) q
-    __m256i low = _mm256_shuffle_epi32(v, 0x44), high = _mm256_shuffle_epi32(v, 0xEE);
-    __m256i u = lanes.mul(_mm256_blend_epi32(lanes.add(low, high), lanes.sub(low, high), 0xCC), factors);
-    // u0 + u1, u0 - u1, u2 + u3, u2 - u3
-    __m256i even = _mm256_shuffle_epi32(u, 0xA0), odd = _mm256_shuffle_epi32(u, 0xF5);
-    store(x, _mm256_blend_epi32(lanes.add(even, odd), lanes.sub(even, odd), 0xAA));
-  }
+  two_stages_avx2<true>(a, size, quarter, prime);
 }
 
 AVX2 void backward_first_avx2(std::uint32_t* a, std::size_t size, std::uint32_t quarter, const Prime& prime) {
   if (size < 8) return backward_first_portable(a, size, quarter, prime);
-  const Lanes lanes(prime);
-  const __m256i factors = quarter_factors(quarter, prime);
-  for (std::uint32_t* x = a; x < a + size; x += 8) {
-    __m256i v = load(x);
-    // x0 + x1, x0 - x1, x2 + x3, (x2 - x3) q
-    __m256i even = _mm256_shuffle_epi32(v, 0xA0), odd = _mm256_shuffle_epi32(v, 0xF5);
-    __m256i u = lanes.mul(_mm256_blend_epi32(lanes.add(even, odd), lanes.sub(even, odd), 0xAA), factors);
-    // u0 + u2, u1 + u3, u0 - u2, u1 - u3
-    __m256i low = _mm256_shuffle_epi32(u, 0x44), high = _mm256_shuffle_epi32(u, 0xEE);
-    store(x, _mm256_blend_epi32(lanes.add(low, high), lanes.sub(low, high), 0xCC));
-  }
+  two_stages_avx2<false>(a, size, quarter, prime);
 }
 
 AVX2 void pointwise_avx2(std::uint32_t* a, const std::uint32_t* b, std::size_t size, std::uint32_t scale,
