@@ -11,7 +11,7 @@ namespace digitmul {
 
 // Operands whose shorter one has at most this many limbs are multiplied
 // row by row; longer ones through transforms.
-inline constexpr std::size_t schoolbook_limit = 256;
+inline constexpr std::size_t schoolbook_limit = 512;
 
 // The exact product of two limb sequences, as a.size() + b.size() limbs.
 // Operands too long for one transform of at most `transform_limit` points
