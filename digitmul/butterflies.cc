@@ -1,5 +1,7 @@
 #include "digitmul/butterflies.h"
 
+#include <initializer_list>
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -7,51 +9,50 @@
 namespace digitmul {
 namespace {
 
-void forward_stage_portable(std::uint32_t* a, std::size_t size, std::size_t len, const std::uint32_t* w,
-                            const Prime& prime) {
+// The butterflies of the two directions, on one pair of points x, y with
+// their root w: forward x + y, (x - y) w; backward x + y w, x - y w.
+void forward_butterfly(const Prime& prime, std::uint32_t& x, std::uint32_t& y, std::uint32_t w) {
+  std::uint32_t u = x;
+  x = prime.add(u, y);
+  y = prime.mul(prime.sub(u, y), w);
+}
+void backward_butterfly(const Prime& prime, std::uint32_t& x, std::uint32_t& y, std::uint32_t w) {
+  std::uint32_t v = prime.mul(y, w);
+  y = prime.sub(x, v);
+  x = prime.add(x, v);
+}
+
+using ScalarButterfly = void (*)(const Prime&, std::uint32_t&, std::uint32_t&, std::uint32_t);
+
+// One stage of either direction, block by block.
+template <ScalarButterfly butterfly>
+void stage_portable(std::uint32_t* a, std::size_t size, std::size_t len, const std::uint32_t* w,
+                    const Prime& prime) {
   for (std::size_t start = 0; start < size; start += 2 * len) {
     std::uint32_t* x = a + start;
     std::uint32_t* y = x + len;
-    for (std::size_t j = 0; j < len; ++j) {
-      std::uint32_t u = x[j], v = y[j];
-      x[j] = prime.add(u, v);
-      y[j] = prime.mul(prime.sub(u, v), w[j]);
-    }
+    for (std::size_t j = 0; j < len; ++j) butterfly(prime, x[j], y[j], w[j]);
   }
 }
 
-void forward_last_portable(std::uint32_t* a, std::size_t size, std::uint32_t quarter, const Prime& prime) {
+// The butterflies of the two pairs in a group of four points that lie
+// `gap` apart (2: 0 with 2 and 1 with 3; 1: 0 with 1 and 2 with 3).
+void pairs_apart(std::uint32_t* x, std::size_t gap, const Prime& prime) {
+  for (std::size_t first : {std::size_t{0}, 3 - gap}) {
+    std::uint32_t u = x[first], v = x[first + gap];
+    x[first] = prime.add(u, v);
+    x[first + gap] = prime.sub(u, v);
+  }
+}
+
+// Forward, pairs two apart and then one apart; backward the other way.
+// Between the stages the fourth root multiplies the last point of a group.
+template <bool Forward>
+void two_stages_portable(std::uint32_t* a, std::size_t size, std::uint32_t quarter, const Prime& prime) {
   for (std::uint32_t* x = a; x < a + size; x += 4) {
-    std::uint32_t u0 = prime.add(x[0], x[2]), u2 = prime.sub(x[0], x[2]);
-    std::uint32_t u1 = prime.add(x[1], x[3]), u3 = prime.mul(prime.sub(x[1], x[3]), quarter);
-    x[0] = prime.add(u0, u1);
-    x[1] = prime.sub(u0, u1);
-    x[2] = prime.add(u2, u3);
-    x[3] = prime.sub(u2, u3);
-  }
-}
-
-void backward_first_portable(std::uint32_t* a, std::size_t size, std::uint32_t quarter, const Prime& prime) {
-  for (std::uint32_t* x = a; x < a + size; x += 4) {
-    std::uint32_t u0 = prime.add(x[0], x[1]), u1 = prime.sub(x[0], x[1]);
-    std::uint32_t u2 = prime.add(x[2], x[3]), u3 = prime.mul(prime.sub(x[2], x[3]), quarter);
-    x[0] = prime.add(u0, u2);
-    x[2] = prime.sub(u0, u2);
-    x[1] = prime.add(u1, u3);
-    x[3] = prime.sub(u1, u3);
-  }
-}
-
-void backward_stage_portable(std::uint32_t* a, std::size_t size, std::size_t len, const std::uint32_t* w,
-                             const Prime& prime) {
-  for (std::size_t start = 0; start < size; start += 2 * len) {
-    std::uint32_t* x = a + start;
-    std::uint32_t* y = x + len;
-    for (std::size_t j = 0; j < len; ++j) {
-      std::uint32_t u = x[j], v = prime.mul(y[j], w[j]);
-      x[j] = prime.add(u, v);
-      y[j] = prime.sub(u, v);
-    }
+    pairs_apart(x, Forward ? 2 : 1, prime);
+    x[3] = prime.mul(x[3], quarter);
+    pairs_apart(x, Forward ? 1 : 2, prime);
   }
 }
 
@@ -103,21 +104,38 @@ AVX2 void store(std::uint32_t* at, __m256i value) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), value);
 }
 
-// A stage of half-length 4 takes two blocks at a time: their x halves in
-// one vector, their y halves in another.
-AVX2 void forward_stage_avx2(std::uint32_t* a, std::size_t size, std::size_t len, const std::uint32_t* w,
-                             const Prime& prime) {
+// The butterflies of forward_butterfly and backward_butterfly on eight
+// pairs of points at once.
+AVX2 void forward_lanes(const Lanes& lanes, __m256i& x, __m256i& y, __m256i w) {
+  __m256i u = x;
+  x = lanes.add(u, y);
+  y = lanes.mul(lanes.sub(u, y), w);
+}
+AVX2 void backward_lanes(const Lanes& lanes, __m256i& x, __m256i& y, __m256i w) {
+  __m256i v = lanes.mul(y, w);
+  y = lanes.sub(x, v);
+  x = lanes.add(x, v);
+}
+
+using LanesButterfly = void (*)(const Lanes&, __m256i&, __m256i&, __m256i);
+
+// One stage of either direction. A stage of half-length 4 takes two blocks
+// at a time: their x halves in one vector, their y halves in another; a
+// transform too short for two blocks goes the portable way.
+template <LanesButterfly butterfly, ScalarButterfly scalar>
+AVX2 void stage_avx2(std::uint32_t* a, std::size_t size, std::size_t len, const std::uint32_t* w,
+                     const Prime& prime) {
+  if (len == 4 && size < 16) return stage_portable<scalar>(a, size, len, w, prime);
   const Lanes lanes(prime);
   if (len == 4) {
-    if (size < 16) return forward_stage_portable(a, size, len, w, prime);
     const __m256i roots = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(w)));
     for (std::uint32_t* block = a; block < a + size; block += 16) {
       __m256i first = load(block), second = load(block + 8);
       __m256i x = _mm256_permute2x128_si256(first, second, 0x20),
               y = _mm256_permute2x128_si256(first, second, 0x31);
-      __m256i sum = lanes.add(x, y), product = lanes.mul(lanes.sub(x, y), roots);
-      store(block, _mm256_permute2x128_si256(sum, product, 0x20));
-      store(block + 8, _mm256_permute2x128_si256(sum, product, 0x31));
+      butterfly(lanes, x, y, roots);
+      store(block, _mm256_permute2x128_si256(x, y, 0x20));
+      store(block + 8, _mm256_permute2x128_si256(x, y, 0x31));
     }
     return;
   }
@@ -126,35 +144,9 @@ AVX2 void forward_stage_avx2(std::uint32_t* a, std::size_t size, std::size_t len
     std::uint32_t* y = x + len;
     for (std::size_t j = 0; j < len; j += 8) {
       __m256i u = load(x + j), v = load(y + j);
-      store(x + j, lanes.add(u, v));
-      store(y + j, lanes.mul(lanes.sub(u, v), load(w + j)));
-    }
-  }
-}
-
-AVX2 void backward_stage_avx2(std::uint32_t* a, std::size_t size, std::size_t len, const std::uint32_t* w,
-                              const Prime& prime) {
-  const Lanes lanes(prime);
-  if (len == 4) {
-    if (size < 16) return backward_stage_portable(a, size, len, w, prime);
-    const __m256i roots = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(w)));
-    for (std::uint32_t* block = a; block < a + size; block += 16) {
-      __m256i first = load(block), second = load(block + 8);
-      __m256i x = _mm256_permute2x128_si256(first, second, 0x20);
-      __m256i y = lanes.mul(_mm256_permute2x128_si256(first, second, 0x31), roots);
-      __m256i sum = lanes.add(x, y), difference = lanes.sub(x, y);
-      store(block, _mm256_permute2x128_si256(sum, difference, 0x20));
-      store(block + 8, _mm256_permute2x128_si256(sum, difference, 0x31));
-    }
-    return;
-  }
-  for (std::size_t start = 0; start < size; start += 2 * len) {
-    std::uint32_t* x = a + start;
-    std::uint32_t* y = x + len;
-    for (std::size_t j = 0; j < len; j += 8) {
-      __m256i u = load(x + j), v = lanes.mul(load(y + j), load(w + j));
-      store(x + j, lanes.add(u, v));
-      store(y + j, lanes.sub(u, v));
+      butterfly(lanes, u, v, load(w + j));
+      store(x + j, u);
+      store(y + j, v);
     }
   }
 }
@@ -191,12 +183,12 @@ AVX2 void two_stages_avx2(std::uint32_t* a, std::size_t size, std::uint32_t quar
 }
 
 AVX2 void forward_last_avx2(std::uint32_t* a, std::size_t size, std::uint32_t quarter, const Prime& prime) {
-  if (size < 8) return forward_last_portable(a, size, quarter, prime);
+  if (size < 8) return two_stages_portable<true>(a, size, quarter, prime);
   two_stages_avx2<true>(a, size, quarter, prime);
 }
 
 AVX2 void backward_first_avx2(std::uint32_t* a, std::size_t size, std::uint32_t quarter, const Prime& prime) {
-  if (size < 8) return backward_first_portable(a, size, quarter, prime);
+  if (size < 8) return two_stages_portable<false>(a, size, quarter, prime);
   two_stages_avx2<false>(a, size, quarter, prime);
 }
 
@@ -211,15 +203,17 @@ AVX2 void pointwise_avx2(std::uint32_t* a, const std::uint32_t* b, std::size_t s
 
 #undef AVX2
 
-constexpr Butterflies avx2_forms{forward_stage_avx2, forward_last_avx2, backward_first_avx2,
-                                 backward_stage_avx2, pointwise_avx2};
+constexpr Butterflies avx2_forms{stage_avx2<forward_lanes, forward_butterfly>, forward_last_avx2,
+                                 backward_first_avx2, stage_avx2<backward_lanes, backward_butterfly>,
+                                 pointwise_avx2};
 
 #endif
 
 }  // namespace
 
-const Butterflies portable_butterflies{forward_stage_portable, forward_last_portable, backward_first_portable,
-                                       backward_stage_portable, pointwise_portable};
+const Butterflies portable_butterflies{stage_portable<forward_butterfly>, two_stages_portable<true>,
+                                       two_stages_portable<false>, stage_portable<backward_butterfly>,
+                                       pointwise_portable};
 
 const Butterflies* avx2_butterflies() {
 #if defined(__x86_64__)
