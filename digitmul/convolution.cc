@@ -86,8 +86,8 @@ void backward(std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& r
 }
 
 // The cyclic convolution of a and b modulo one prime, in plain form, its
-// point n at index (size - n) mod size (see backward). `scratch` holds the transform of b; its size is the
-// transform size.
+// point n at index (size - n) mod size (see backward). `scratch` holds the
+// transform of b; its size is the transform size.
 std::vector<std::uint32_t> convolve_modulo(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
                                            std::size_t k, std::vector<std::uint32_t>& scratch) {
   const Prime& prime = primes[k];

@@ -26,18 +26,14 @@ Output::Output(std::string& sink, std::size_t capacity)
 // A text of a quarter of the buffer or more goes out as it is, after what
 // is pending: copying it would cost more than the system call it spares.
 void Output::write(std::string_view text) {
-  if (text.size() < buffer_.size() / 4 && text.size() <= static_cast<std::size_t>(end_ - pos_)) {
-    std::memcpy(pos_, text.data(), text.size());
-    pos_ += text.size();
+  bool large = text.size() >= buffer_.size() / 4;
+  if (large || text.size() > static_cast<std::size_t>(end_ - pos_)) flush();
+  if (large) {
+    send(text);
     return;
   }
-  flush();
-  if (text.size() < buffer_.size() / 4) {
-    std::memcpy(pos_, text.data(), text.size());
-    pos_ += text.size();
-  } else {
-    send(text);
-  }
+  std::memcpy(pos_, text.data(), text.size());
+  pos_ += text.size();
 }
 
 namespace {
