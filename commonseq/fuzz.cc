@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commonseq/pairs.h"
+#include "commonseq/loop.h"
 #include "commonseq/plain_table.h"
 #include "textio/errors.h"
 

@@ -1,4 +1,4 @@
-#include "commonseq/pairs.h"
+#include "commonseq/loop.h"
 #include "textio/run.h"
 
 int main() { return textio::run("commonseq", commonseq::compare_pairs); }

@@ -9,7 +9,7 @@
 
 #include "digitmul/limbs.h"
 #include "digitmul/simple_multiply.h"
-#include "digitmul/spmul.h"
+#include "digitmul/loop.h"
 #include "textio/bytes.h"
 #include "textio/run_in_memory.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "gridhint/annotate.h"
+#include "gridhint/loop.h"
 #include "textio/bytes.h"
 #include "textio/run_in_memory.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "hexwalk/answer.h"
+#include "hexwalk/loop.h"
 #include "hexwalk/cell.h"
 #include "textio/errors.h"
 #include "textio/numbers.h"

@@ -1,4 +1,4 @@
-#include "hexwalk/answer.h"
+#include "hexwalk/loop.h"
 #include "textio/run.h"
 
 int main() { return textio::run("hexwalk", hexwalk::answer_steps); }

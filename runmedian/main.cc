@@ -1,4 +1,4 @@
-#include "runmedian/medians.h"
+#include "runmedian/loop.h"
 #include "textio/run.h"
 
 int main() { return textio::run("runmedian", runmedian::write_medians); }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "squarepath/answer.h"
+#include "squarepath/loop.h"
 #include "squarepath/path.h"
 #include "textio/errors.h"
 #include "textio/numbers.h"

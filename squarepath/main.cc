@@ -1,4 +1,4 @@
-#include "squarepath/answer.h"
+#include "squarepath/loop.h"
 #include "textio/run.h"
 
 int main() { return textio::run("squarepath", squarepath::answer_steps); }

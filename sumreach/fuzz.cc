@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "sumreach/pairs.h"
+#include "sumreach/loop.h"
 #include "textio/run_in_memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

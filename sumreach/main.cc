@@ -1,4 +1,4 @@
-#include "sumreach/pairs.h"
+#include "sumreach/loop.h"
 #include "textio/run.h"
 
 int main() { return textio::run("sumreach", sumreach::answer_pairs); }

@@ -1,4 +1,4 @@
-#include "gridhint/annotate.h"
+#include "gridhint/loop.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "commonseq/pairs.h"
+#include "commonseq/loop.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "gridhint/annotate.h"
+#include "gridhint/loop.h"
 
 #include <gtest/gtest.h>
 

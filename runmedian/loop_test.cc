@@ -1,4 +1,4 @@
-#include "runmedian/medians.h"
+#include "runmedian/loop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "squarepath/answer.h"
+#include "squarepath/loop.h"
 
 #include <gtest/gtest.h>
 

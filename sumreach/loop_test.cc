@@ -1,4 +1,4 @@
-#include "sumreach/pairs.h"
+#include "sumreach/loop.h"
 
 #include <gtest/gtest.h>
 

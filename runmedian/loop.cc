@@ -1,4 +1,4 @@
-#include "runmedian/medians.h"
+#include "runmedian/loop.h"
 
 #include "runmedian/plain_decimal.h"
 #include "runmedian/values.h"

@@ -1,4 +1,4 @@
-#include "hexwalk/answer.h"
+#include "hexwalk/loop.h"
 
 #include <array>
 #include <cstdint>
