@@ -13,7 +13,7 @@ set(SOLVER_PROGRAMS "" CACHE INTERNAL "")
 function(add_solver name)
   cmake_parse_arguments(ARG "" "" "CORE;TESTS" ${ARGN})
   add_library(${name}_core STATIC ${ARG_CORE})
-  target_link_libraries(${name}_core PUBLIC textio)
+  target_link_libraries(${name}_core PUBLIC textio numeric)
   add_executable(${name} main.cc)
   target_link_libraries(${name} PRIVATE ${name}_core)
   # Without the C++ runtime to load and relocate, a release program starts in

@@ -7,11 +7,12 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commonseq/loop.h"
 #include "commonseq/plain_table.h"
-#include "textio/errors.h"
+#include "textio/run_in_memory.h"
 
 namespace {
 
@@ -48,15 +49,9 @@ Answer answer_simply(std::string_view input) {
 }
 
 Answer answer(std::string_view input) {
-  textio::Input in(input, 1 + input.size() % 7);
-  Answer answer;
-  textio::Output out(answer.out, 64);
-  try {
-    commonseq::compare_pairs(in, out);
-  } catch (const textio::InputError& error) {
-    answer.failed_line = error.line;
-  }
-  out.flush();
+  textio::MemoryRun run = textio::run_in_memory(commonseq::compare_pairs, input, 1 + input.size() % 7, 64);
+  Answer answer{std::move(run.out), std::nullopt};
+  if (run.error) answer.failed_line = run.error->line;
   return answer;
 }
 

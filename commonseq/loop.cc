@@ -27,28 +27,19 @@ void test(Cases& cases, std::string_view first, std::string_view second, textio:
   out.write(" cities.\n");
 }
 
-// The text of the next line, valid until the next read; nullopt at end of
-// input. A carriage return ends up in the text unless a newline follows it.
-std::optional<std::string_view> read_text(textio::Input& in) {
-  long line = in.line();
-  std::optional<std::string_view> text = in.read_line();
-  if (!text) return text;
-  bool ended_by_newline = in.line() > line;
-  if (ended_by_newline && !text->empty() && text->back() == '\r') text->remove_suffix(1);
-  return text->substr(0, text->find('\0'));
-}
-
 }  // namespace
 
 void compare_pairs(textio::Input& in, textio::Output& out) {
   Cases cases;
   std::string first;
   for (;;) {
+    // A first line that begins with '#' ends the run: its first byte
+    // decides, and nothing after it is read.
+    int lead = in.peek();
+    if (lead == -1 || lead == '#') return;
     long first_line = in.line();
-    std::optional<std::string_view> text = read_text(in);
-    if (!text || (!text->empty() && text->front() == '#')) return;
-    first.assign(*text);
-    std::optional<std::string_view> second = read_text(in);
+    first.assign(*in.read_line());
+    std::optional<std::string_view> second = in.read_line();
     if (!second) {
       throw textio::InputError{first_line, "expected a second line to pair with line " +
                                                std::to_string(first_line) + ", found end of input"};

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
-#include "e2e/process.h"
-#include "textio/errors.h"
+#include "textio/run_in_memory.h"
 
 namespace commonseq {
 namespace {
@@ -14,12 +12,9 @@ namespace {
 using namespace std::string_literals;
 
 std::string compare_text(std::string_view input, std::size_t chunk = 1 << 20) {
-  textio::Input in(input, chunk);
-  std::string sink;
-  textio::Output out(sink, 16);
-  compare_pairs(in, out);
-  out.flush();
-  return sink;
+  textio::MemoryRun run = textio::run_in_memory(compare_pairs, input, chunk);
+  EXPECT_FALSE(run.error) << input;
+  return run.out;
 }
 
 std::string case_line(int number, int length) {
@@ -83,29 +78,13 @@ TEST(ComparePairs, NamesTheLineThatHasNoPartner) {
   const Unpaired inputs[] = {{"a", 1},       {"a\n", 1},      {"a\nb\nc\n", 3},
                              {"a\nb\nc", 3}, {"a\nb\n\n", 3}, {"a\r\nb\r\n\r\n", 3}};
   for (const auto& input : inputs) {
-    try {
-      compare_text(input.input);
-      ADD_FAILURE() << input.input;
-    } catch (const textio::InputError& error) {
-      EXPECT_EQ(input.line, error.line) << input.input;
-      EXPECT_EQ(
-          "expected a second line to pair with line " + std::to_string(input.line) + ", found end of input",
-          error.message);
-    }
+    textio::MemoryRun run = textio::run_in_memory(compare_pairs, input.input);
+    ASSERT_TRUE(run.error) << input.input;
+    EXPECT_EQ(input.line, run.error->line) << input.input;
+    EXPECT_EQ(
+        "expected a second line to pair with line " + std::to_string(input.line) + ", found end of input",
+        run.error->message);
   }
-}
-
-TEST(ComparePairs, ShowsEachCaseBeforeTheNextPairArrives) {
-  e2e::Session session(e2e::program_path("commonseq"));
-  session.send("abc\nabd\n");
-  const std::string first = case_line(1, 2);
-  EXPECT_EQ(first, session.receive(first.size(), std::chrono::seconds(10)));
-  session.send("x\n");
-  session.send("yx\n");
-  const std::string both = first + case_line(2, 1);
-  EXPECT_EQ(both, session.receive(both.size(), std::chrono::seconds(10)));
-  session.send("#\n");
-  EXPECT_EQ(0, session.finish());
 }
 
 }  // namespace

@@ -112,20 +112,11 @@ void advance_by_vector_blocks(Word* row, std::size_t words, const Word* const* m
 
 }  // namespace
 
-RowKernel word_row_kernel() { return {advance_by_words, 1}; }
-
-RowKernel vector_row_kernel() {
+RowKernel row_kernel_for([[maybe_unused]] numeric::CpuLevel level) {
 #if defined(__x86_64__)
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f")) return {advance_by_vector_blocks, words_per_vector};
+  if (level >= numeric::CpuLevel::avx512) return {advance_by_vector_blocks, words_per_vector};
 #endif
-  return {nullptr, 1};
-}
-
-RowKernel fastest_row_kernel() {
-  static const RowKernel kernel =
-      vector_row_kernel().advance != nullptr ? vector_row_kernel() : word_row_kernel();
-  return kernel;
+  return {advance_by_words, 1};
 }
 
 }  // namespace commonseq

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "numeric/cpu.h"
+
 namespace commonseq {
 
 // The inner loop of the bit-parallel length for rows longer than two words:
@@ -24,14 +26,9 @@ struct RowKernel {
   std::size_t words_per_block;
 };
 
-// One word at a time, on any processor.
-RowKernel word_row_kernel();
-
-// Eight words at a time with 512-bit vectors; a null `advance` where the
-// processor has none.
-RowKernel vector_row_kernel();
-
-// The fastest kernel that this processor runs.
-RowKernel fastest_row_kernel();
+// The widest kernel that `level` runs, which must be a level this processor
+// runs: eight words at a time with 512-bit vectors at avx512, else one word
+// at a time.
+RowKernel row_kernel_for(numeric::CpuLevel level);
 
 }  // namespace commonseq

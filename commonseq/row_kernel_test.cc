@@ -17,24 +17,33 @@ std::vector<std::vector<Word>> random_match_rows(std::mt19937& random, std::size
   return rows;
 }
 
-TEST(RowKernel, VectorsAgreeWithWords) {
-  AdvanceRow by_words_kernel = word_row_kernel().advance;
-  AdvanceRow vectors = vector_row_kernel().advance;
-  if (vectors == nullptr) GTEST_SKIP() << "no 512-bit vectors on this processor";
+// The kernel of `level` advances rows as the portable one does, pass by
+// pass, over rows of one and of several blocks.
+void expect_portable_rows(numeric::CpuLevel level) {
+  AdvanceRow portable = row_kernel_for(numeric::CpuLevel::portable).advance;
+  AdvanceRow kernel = row_kernel_for(level).advance;
   std::mt19937 random(13);
   for (std::size_t words : {8U, 16U, 40U}) {
     for (unsigned alphabet : {1U, 2U, 3U, 26U}) {
       auto match_rows = random_match_rows(random, words, alphabet);
-      std::vector<Word> by_words(words, ~Word{0}), by_vectors = by_words;
+      std::vector<Word> by_portable(words, ~Word{0}), by_level = by_portable;
       for (int pass = 0; pass < 200; ++pass) {
         std::size_t count = 1 + random() % bytes_per_pass;
         std::vector<const Word*> matches;
         for (std::size_t s = 0; s < count; ++s) matches.push_back(match_rows[random() % alphabet].data());
-        by_words_kernel(by_words.data(), words, matches.data(), count);
-        vectors(by_vectors.data(), words, matches.data(), count);
-        ASSERT_EQ(by_words, by_vectors) << words << " words, alphabet " << alphabet << ", pass " << pass;
+        portable(by_portable.data(), words, matches.data(), count);
+        kernel(by_level.data(), words, matches.data(), count);
+        ASSERT_EQ(by_portable, by_level) << numeric::cpu_level_name(level) << ", " << words
+                                         << " words, alphabet " << alphabet << ", pass " << pass;
       }
     }
+  }
+}
+
+// Levels this processor lacks are left out.
+TEST(RowKernel, KernelsOfEveryLevelAgreeWithThePortableOne) {
+  for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) {
+    ASSERT_NO_FATAL_FAILURE(expect_portable_rows(level));
   }
 }
 

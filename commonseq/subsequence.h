@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commonseq/row_kernel.h"
+#include "numeric/cpu.h"
 
 namespace commonseq {
 
@@ -16,7 +17,8 @@ namespace commonseq {
 class SubsequenceLength {
  public:
   // Long rows go through `kernel`.
-  explicit SubsequenceLength(RowKernel kernel = fastest_row_kernel()) : kernel_(kernel) {}
+  explicit SubsequenceLength(RowKernel kernel = row_kernel_for(numeric::chosen_cpu_level()))
+      : kernel_(kernel) {}
 
   // Every byte counts; bytes match only when equal. Time grows with the
   // product of the lengths divided by 64, memory with the shorter length.

@@ -41,10 +41,11 @@ TEST(SubsequenceLength, GivesTheLengthOfEachPair) {
   }
 }
 
-// A workspace for every kernel of long rows that this processor runs.
+// A workspace for the kernel of long rows of every level that this
+// processor runs; levels it lacks are left out.
 std::vector<SubsequenceLength> every_kernel() {
-  std::vector<SubsequenceLength> lengths{SubsequenceLength(word_row_kernel())};
-  if (vector_row_kernel().advance != nullptr) lengths.emplace_back(vector_row_kernel());
+  std::vector<SubsequenceLength> lengths;
+  for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) lengths.emplace_back(row_kernel_for(level));
   return lengths;
 }
 
@@ -54,7 +55,8 @@ void expect_plain_length(std::vector<SubsequenceLength>& lengths, const std::str
   std::size_t expected = plain_table_length(first, second);
   for (std::size_t k = 0; k < lengths.size(); ++k) {
     ASSERT_EQ(expected, lengths[k](first, second))
-        << "kernel " << k << ", sizes " << first.size() << " and " << second.size();
+        << numeric::cpu_level_name(numeric::runnable_cpu_levels()[k]) << ", sizes " << first.size() << " and "
+        << second.size();
   }
 }
 

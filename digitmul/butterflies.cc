@@ -61,6 +61,10 @@ void pointwise_portable(std::uint32_t* a, const std::uint32_t* b, std::size_t si
   for (std::size_t i = 0; i < size; ++i) a[i] = prime.mul(prime.mul(a[i], b[i]), scale);
 }
 
+constexpr Butterflies portable_forms{stage_portable<forward_butterfly>, two_stages_portable<true>,
+                                     two_stages_portable<false>, stage_portable<backward_butterfly>,
+                                     pointwise_portable};
+
 #if defined(__x86_64__)
 
 #define AVX2 __attribute__((target("avx2")))
@@ -211,20 +215,11 @@ constexpr Butterflies avx2_forms{stage_avx2<forward_lanes, forward_butterfly>, f
 
 }  // namespace
 
-const Butterflies portable_butterflies{stage_portable<forward_butterfly>, two_stages_portable<true>,
-                                       two_stages_portable<false>, stage_portable<backward_butterfly>,
-                                       pointwise_portable};
-
-const Butterflies* avx2_butterflies() {
+const Butterflies& butterflies_for([[maybe_unused]] numeric::CpuLevel level) {
 #if defined(__x86_64__)
-  if (__builtin_cpu_supports("avx2")) return &avx2_forms;
+  if (level >= numeric::CpuLevel::avx2) return avx2_forms;
 #endif
-  return nullptr;
-}
-
-const Butterflies& fastest_butterflies() {
-  static const Butterflies* const avx2 = avx2_butterflies();
-  return avx2 != nullptr ? *avx2 : portable_butterflies;
+  return portable_forms;
 }
 
 }  // namespace digitmul

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "digitmul/modular.h"
+#include "numeric/cpu.h"
 
 namespace digitmul {
 
@@ -29,10 +30,8 @@ struct Butterflies {
                     const Prime& prime);
 };
 
-extern const Butterflies portable_butterflies;
-// nullptr when the processor lacks AVX2 or the build is not for x86-64.
-const Butterflies* avx2_butterflies();
-// The AVX2 forms where the processor has them, else the portable ones.
-const Butterflies& fastest_butterflies();
+// The widest forms that `level` runs; the level must be one that this
+// processor runs.
+const Butterflies& butterflies_for(numeric::CpuLevel level);
 
 }  // namespace digitmul

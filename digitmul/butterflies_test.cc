@@ -19,21 +19,23 @@ std::vector<std::uint32_t> random_residues(std::mt19937& random, std::size_t siz
   return residues;
 }
 
-// The AVX2 forms must give the portable forms' residues, stage by stage,
-// for every half-length and for transforms too short to fill a vector.
-TEST(Butterflies, Avx2FormsAgreeWithThePortableForms) {
-  const Butterflies* avx2 = avx2_butterflies();
-  if (avx2 == nullptr) GTEST_SKIP() << "the processor lacks AVX2";
+// The forms of `level` must give the portable forms' residues, stage by
+// stage, for every half-length and for transforms too short to fill a
+// vector.
+void expect_portable_residues(numeric::CpuLevel level) {
+  const Butterflies& portable = butterflies_for(numeric::CpuLevel::portable);
+  const Butterflies& forms = butterflies_for(level);
   std::mt19937 random(21);
   for (std::size_t size : {4U, 8U, 16U, 32U, 1024U}) {
     const auto a = random_residues(random, size), b = random_residues(random, size);
     const auto w = random_residues(random, size / 2);
     const std::uint32_t quarter = w[1];
     auto expect_same = [&](auto run, const char* form) {
-      auto from_portable = a, from_avx2 = a;
-      run(portable_butterflies, from_portable.data());
-      run(*avx2, from_avx2.data());
-      EXPECT_EQ(from_portable, from_avx2) << form << ", " << size << " points";
+      auto from_portable = a, from_level = a;
+      run(portable, from_portable.data());
+      run(forms, from_level.data());
+      EXPECT_EQ(from_portable, from_level)
+          << form << ", " << size << " points, " << numeric::cpu_level_name(level);
     };
     for (std::size_t len = 4; len < size; len *= 2) {
       expect_same(
@@ -51,6 +53,11 @@ TEST(Butterflies, Avx2FormsAgreeWithThePortableForms) {
         [&](const Butterflies& f, std::uint32_t* x) { f.pointwise(x, b.data(), size, quarter, prime); },
         "pointwise products");
   }
+}
+
+// Levels this processor lacks are left out.
+TEST(Butterflies, FormsOfEveryLevelAgreeWithThePortableForms) {
+  for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) expect_portable_residues(level);
 }
 
 }  // namespace

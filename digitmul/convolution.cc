@@ -7,6 +7,7 @@
 
 #include "digitmul/butterflies.h"
 #include "digitmul/modular.h"
+#include "numeric/cpu.h"
 
 // The product is computed modulo three primes below 2^30 whose multiplicative
 // groups have order divisible by 2^23, and put together by the Chinese
@@ -89,14 +90,14 @@ void backward(std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& r
 // point n at index (size - n) mod size (see backward). `scratch` holds the
 // transform of b; its size is the transform size.
 std::vector<std::uint32_t> convolve_modulo(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
-                                           std::size_t k, std::vector<std::uint32_t>& scratch) {
+                                           std::size_t k, std::vector<std::uint32_t>& scratch,
+                                           const Butterflies& butterflies) {
   const Prime& prime = primes[k];
   std::size_t size = scratch.size();
   std::vector<std::uint32_t> fa(size, 0);
   std::copy(a.begin(), a.end(), fa.begin());
   std::fill(std::copy(b.begin(), b.end(), scratch.begin()), scratch.end(), 0);
   const std::vector<std::uint32_t>& roots = roots_for(k, size);
-  const Butterflies& butterflies = fastest_butterflies();
   forward(fa, roots, prime, butterflies);
   forward(scratch, roots, prime, butterflies);
   // Each pointwise product loses a factor 2^32; the scale 2^64 / size
@@ -114,7 +115,8 @@ Limbs convolve(std::span<const std::uint32_t> a, std::span<const std::uint32_t> 
   assert(size >= 4 && size <= largest_transform && a.size() + b.size() - 1 <= size);
   std::array<std::vector<std::uint32_t>, 3> residues;
   std::vector<std::uint32_t> scratch(size);
-  for (std::size_t k = 0; k < 3; ++k) residues[k] = convolve_modulo(a, b, k, scratch);
+  const Butterflies& butterflies = butterflies_for(numeric::chosen_cpu_level());
+  for (std::size_t k = 0; k < 3; ++k) residues[k] = convolve_modulo(a, b, k, scratch, butterflies);
 
   constexpr std::uint64_t inverse_p0_mod_p1 = inverse(p0, p1), inverse_p0p1_mod_p2 = inverse(p0p1 % p2, p2);
   Limbs product(a.size() + b.size());

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "digitmul/limbs.h"
-#include "digitmul/simple_multiply.h"
 #include "digitmul/loop.h"
+#include "digitmul/simple_multiply.h"
 #include "textio/bytes.h"
 #include "textio/run_in_memory.h"
+#include "textio/scan.h"
 
 namespace {
 
@@ -48,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   textio::MemoryRun run = textio::run_in_memory(digitmul::multiply_pairs, input, 1 + size % 7, 64);
   auto tokens = tokens_of(input);
   bool all_digits = tokens.size() % 2 == 0;
-  for (auto token : tokens) all_digits = all_digits && digitmul::is_digit_string(token);
+  for (auto token : tokens)
+    all_digits = all_digits && !token.empty() &&
+                 textio::leading_digits(token.data(), token.data() + token.size()) == token.size();
   if (all_digits && (run.error || run.out != expected_output(tokens))) std::abort();
   return 0;
 }

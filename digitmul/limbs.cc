@@ -4,20 +4,17 @@
 #include <cstring>
 
 #include "textio/digits.h"
+#include "textio/scan.h"
 
 namespace digitmul {
 namespace {
 
 constexpr std::uint64_t ones = 0x0101010101010101;
 
-std::uint64_t load8(const char* bytes) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, bytes, sizeof word);
-  return word;
-}
-
 // Eight digit characters, most significant first, to their value.
-std::uint32_t eight_digits(const char* text) { return textio::eight_digits_value(load8(text) - ones * '0'); }
+std::uint32_t eight_digits(const char* text) {
+  return textio::eight_digits_value(textio::load_word(text) - ones * '0');
+}
 
 std::uint32_t few_digits(std::string_view text) {
   std::uint32_t value = 0;
@@ -31,21 +28,6 @@ void write_eight(std::uint32_t limb, char* out) {
 }
 
 }  // namespace
-
-std::size_t leading_digits(std::string_view text) {
-  std::size_t i = 0;
-  // Eight bytes are digits when neither subtracting '0' nor adding 0x46
-  // (which lifts anything above '9' past 0x7F) sets a top bit. A borrow or
-  // carry between bytes comes only from a byte that already failed.
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word = load8(text.data() + i);
-    if (((word - ones * '0') | (word + ones * 0x46)) & (ones * 0x80)) break;
-  }
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-  return i;
-}
-
-bool is_digit_string(std::string_view text) { return !text.empty() && leading_digits(text) == text.size(); }
 
 Limbs to_limbs(std::string_view digits) {
   Limbs limbs((digits.size() + limb_digits - 1) / limb_digits);

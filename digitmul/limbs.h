@@ -14,12 +14,6 @@ inline constexpr std::uint32_t limb_base = 100'000'000;
 inline constexpr std::size_t limb_digits = 8;
 using Limbs = std::vector<std::uint32_t>;
 
-// The number of digits at the start of `text`.
-std::size_t leading_digits(std::string_view text);
-
-// True when `text` is one or more of the bytes '0' to '9'.
-bool is_digit_string(std::string_view text);
-
 // The value of a digit string as limbs, without zero limbs at the top but
 // always at least one limb.
 Limbs to_limbs(std::string_view digits);

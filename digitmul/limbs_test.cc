@@ -8,19 +8,6 @@
 namespace digitmul {
 namespace {
 
-TEST(DigitString, AcceptsOnlyDigitsAtEveryPositionOfAWord) {
-  EXPECT_FALSE(is_digit_string(""));
-  std::string digits = "01234567890123456789";
-  EXPECT_TRUE(is_digit_string(digits));
-  for (std::size_t at = 0; at < digits.size(); ++at) {
-    for (char bad : {'/', ':', '+', '-', '.', 'a', ' ', '\0', '\x7f', '\x80', '\xb0', '\xba', '\xff'}) {
-      std::string text = digits;
-      text[at] = bad;
-      EXPECT_FALSE(is_digit_string(text)) << at << " " << int{bad};
-    }
-  }
-}
-
 TEST(Limbs, ReadEightDigitsALimbAndDropZeroLimbsAtTheTop) {
   EXPECT_EQ((Limbs{0}), to_limbs("0000000000000000000"));
   EXPECT_EQ((Limbs{7}), to_limbs("7"));

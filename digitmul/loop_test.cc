@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <string>
 
 #include "digitmul/simple_multiply.h"
-#include "e2e/process.h"
 #include "textio/run_in_memory.h"
 
 namespace digitmul {
@@ -46,15 +44,6 @@ TEST(MultiplyPairs, IgnoresLineBreaksAndReadsTokensWholeAcrossReads) {
   std::string long_digits(5000, '7');
   std::string expected = multiply_simply(long_digits, long_digits) + "\n";
   EXPECT_EQ(expected, multiply_text(long_digits + "\n" + long_digits, 7));
-}
-
-TEST(MultiplyPairs, ShowsEachProductBeforeTheNextPairArrives) {
-  e2e::Session session(e2e::program_path("digitmul"));
-  session.send("12 34\n");
-  EXPECT_EQ("408\n", session.receive(4, std::chrono::seconds(10)));
-  session.send("99\n99\n");
-  EXPECT_EQ("408\n9801\n", session.receive(9, std::chrono::seconds(10)));
-  EXPECT_EQ(0, session.finish());
 }
 
 }  // namespace

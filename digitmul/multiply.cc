@@ -4,6 +4,8 @@
 #include <bit>
 #include <utility>
 
+#include "numeric/cpu.h"
+
 namespace digitmul {
 namespace {
 
@@ -15,10 +17,10 @@ static_assert(schoolbook_limit * (limb_base - 1ULL) * (limb_base - 1ULL) < UINT6
 // column without carrying, then carried once. Four rows go together, so
 // that each column is loaded and stored once for four limbs; the long
 // operand is read from a copy with three zero limbs on each side, which
-// lets the four rows run over one range without bounds checks.
-__attribute__((target_clones("avx2", "default"))) void schoolbook(std::span<const std::uint32_t> longer,
-                                                                  std::span<const std::uint32_t> shorter,
-                                                                  Limbs& product) {
+// lets the four rows run over one range without bounds checks. Inlined
+// into one function per instruction set, which compiles the loops for it.
+[[gnu::always_inline]] inline void schoolbook_rows(std::span<const std::uint32_t> longer,
+                                                   std::span<const std::uint32_t> shorter, Limbs& product) {
   std::vector<std::uint64_t> columns(product.size(), 0);
   Limbs padded(longer.size() + 6, 0);
   std::copy(longer.begin(), longer.end(), padded.begin() + 3);
@@ -41,6 +43,25 @@ __attribute__((target_clones("avx2", "default"))) void schoolbook(std::span<cons
     product[k] = static_cast<std::uint32_t>(carry % limb_base);
     carry /= limb_base;
   }
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void schoolbook_avx2(std::span<const std::uint32_t> longer,
+                                             std::span<const std::uint32_t> shorter, Limbs& product) {
+  schoolbook_rows(longer, shorter, product);
+}
+#endif
+
+// The row-by-row product in the widest form the chosen level runs.
+void schoolbook(std::span<const std::uint32_t> longer, std::span<const std::uint32_t> shorter,
+                Limbs& product) {
+#if defined(__x86_64__)
+  if (numeric::chosen_cpu_level() >= numeric::CpuLevel::avx2) {
+    schoolbook_avx2(longer, shorter, product);
+    return;
+  }
+#endif
+  schoolbook_rows(longer, shorter, product);
 }
 
 // Adds `addend` into `sum`, carrying as far as needed; the total must fit.

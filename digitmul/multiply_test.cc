@@ -6,6 +6,7 @@
 #include <string>
 
 #include "digitmul/simple_multiply.h"
+#include "numeric/cpu.h"
 
 namespace digitmul {
 namespace {
@@ -16,16 +17,21 @@ std::string random_digits(std::mt19937& random, std::size_t length) {
   return digits;
 }
 
-// The product of `multiply` written with exactly L1 + L2 digits, checked
-// against the digit-by-digit product brought to the same width.
+// The product of `multiply` at every level this processor runs, written
+// with exactly L1 + L2 digits, checked against the digit-by-digit product
+// brought to the same width.
 void expect_simple_product(std::string_view a, std::string_view b,
                            std::size_t transform_limit = largest_transform) {
-  Limbs product = multiply(to_limbs(a), to_limbs(b), transform_limit);
-  std::string text(a.size() + b.size(), 'x');
-  write_digits(product, text.data(), text.size());
   std::string simple = multiply_simply(a, b);
-  if (simple.size() < text.size()) simple.insert(0, "0");
-  ASSERT_EQ(simple, text) << a.size() << " x " << b.size() << " digits, transform limit " << transform_limit;
+  if (simple.size() < a.size() + b.size()) simple.insert(0, "0");
+  for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) {
+    numeric::CpuLevelLimit limit(level);
+    Limbs product = multiply(to_limbs(a), to_limbs(b), transform_limit);
+    std::string text(a.size() + b.size(), 'x');
+    write_digits(product, text.data(), text.size());
+    ASSERT_EQ(simple, text) << a.size() << " x " << b.size() << " digits, transform limit " << transform_limit
+                            << ", " << numeric::cpu_level_name(level);
+  }
 }
 
 TEST(Multiply, AgreesWithTheSimpleProductOnRandomLengths) {

@@ -63,6 +63,56 @@ TEST_P(EveryProgram, EndsQuietlyOnEmptyInput) {
   EXPECT_EQ(0, outcome.status);
 }
 
+TEST_P(EveryProgram, WaitsForDescriptorsLeftNonBlocking) {
+  Case example;
+  for (const auto& c : all_cases()) {
+    if (c.program == GetParam() && c.name == "example") example = c;
+  }
+  Outcome outcome = run_program(program_path(GetParam()), example.input, Stdout::nonblocking);
+  EXPECT_EQ(example.out, outcome.out);
+  EXPECT_EQ("", outcome.err);
+  EXPECT_EQ(0, outcome.status);
+}
+
+// Output far larger than a pipe holds, into a non-blocking pipe: every
+// byte arrives, the program waiting for room rather than dropping any.
+TEST(NonBlockingOutput, LosesNothingPastWhatAPipeHolds) {
+  std::string input, expected;
+  for (int step = 0; step < 100000; ++step) input += std::to_string(step % 8) + "\n";
+  const char* cells[] = {"0 0\n", "0 0\n", "0 1\n", "-1 1\n", "-1 0\n", "0 -1\n", "1 -1\n", "1 0\n"};
+  for (int step = 0; step < 100000; ++step) expected += cells[step % 8];
+  Outcome outcome = run_program(program_path("hexwalk"), input, Stdout::nonblocking);
+  EXPECT_EQ(expected.size(), outcome.out.size());
+  EXPECT_TRUE(expected == outcome.out);
+  EXPECT_EQ(0, outcome.status);
+}
+
+// Every byte of /dev/zero is a zero: one byte decides that the token is no
+// number, so a program that reads tokens ends at once instead of gathering
+// an endless one. (commonseq reads lines, and a line of zeros has no end:
+// its text ends at the first zero, and the rest is skipped as it streams
+// by, which the reader's own tests show.)
+class TokenProgram : public testing::TestWithParam<std::string> {};
+
+TEST_P(TokenProgram, DecidesAtTheFirstBytesOfAnEndlessToken) {
+  Outcome outcome = run_program(program_path(GetParam()), "", Stdout::captured, "/dev/zero");
+  EXPECT_EQ("", outcome.out);
+  if (GetParam() == "hexwalk") {
+    EXPECT_EQ("", outcome.err);
+    EXPECT_EQ(0, outcome.status);
+    return;
+  }
+  std::string forty_zeros;
+  for (int i = 0; i < 40; ++i) forty_zeros += "\\x00";
+  EXPECT_NE(std::string::npos, outcome.err.find("line 1: expected ")) << outcome.err;
+  EXPECT_NE(std::string::npos, outcome.err.find(", found \"" + forty_zeros + "\"\n")) << outcome.err;
+  EXPECT_EQ(1, outcome.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, TokenProgram,
+                         testing::Values("digitmul", "gridhint", "hexwalk", "runmedian", "squarepath",
+                                         "sumreach"));
+
 INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram, testing::ValuesIn(programs_with_cases()));
 
 }  // namespace

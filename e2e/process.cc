@@ -25,10 +25,17 @@ std::array<int, 2> make_pipe() {
   return ends;
 }
 
-pid_t spawn(const std::string& program, int in, int out, int err, Stdout destination) {
+void set_nonblocking(int fd) { check(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK) == 0, "fcntl"); }
+
+pid_t spawn(const std::string& program, int in, int out, int err, Stdout destination,
+            const char* stdin_path = nullptr) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+  if (stdin_path != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdin_path, O_RDONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+  }
   if (destination == Stdout::captured) posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
   if (destination == Stdout::dev_full) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
@@ -54,7 +61,8 @@ int wait_status(pid_t pid) {
 
 std::string program_path(std::string_view name) { return std::string(BINARY_DIR) + "/" + std::string(name); }
 
-Outcome run_program(const std::string& program, std::string_view input, Stdout destination) {
+Outcome run_program(const std::string& program, std::string_view input, Stdout destination,
+                    const char* stdin_path) {
   ::signal(SIGPIPE, SIG_IGN);
   auto in = make_pipe(), out = make_pipe(), err = make_pipe();
   if (destination == Stdout::broken_pipe) {
@@ -63,13 +71,21 @@ Outcome run_program(const std::string& program, std::string_view input, Stdout d
     out[0] = -1;
     destination = Stdout::captured;
   }
-  pid_t pid = spawn(program, in[0], out[1], err[1], destination);
+  if (destination == Stdout::nonblocking) {
+    set_nonblocking(in[0]);
+    set_nonblocking(out[1]);
+    destination = Stdout::captured;
+  }
+  // Our own end never blocks either: a large input must not stop us from
+  // draining a large output.
+  set_nonblocking(in[1]);
+  pid_t pid = spawn(program, in[0], out[1], err[1], destination, stdin_path);
   ::close(in[0]);
   ::close(out[1]);
   ::close(err[1]);
   Outcome outcome;
   std::array<pollfd, 3> fds{{{in[1], POLLOUT, 0}, {out[0], POLLIN, 0}, {err[0], POLLIN, 0}}};
-  if (input.empty()) {
+  if (input.empty() || stdin_path != nullptr) {
     ::close(in[1]);
     fds[0].fd = -1;
   }
@@ -79,7 +95,7 @@ Outcome run_program(const std::string& program, std::string_view input, Stdout d
     if (fds[0].fd >= 0 && fds[0].revents != 0) {
       ssize_t sent = ::write(in[1], input.data(), std::min<std::size_t>(input.size(), 1 << 16));
       if (sent > 0) input.remove_prefix(static_cast<std::size_t>(sent));
-      if (sent < 0 || input.empty()) {
+      if ((sent < 0 && errno != EAGAIN) || input.empty()) {
         ::close(in[1]);
         fds[0].fd = -1;
       }
@@ -115,6 +131,8 @@ Session::~Session() {
     ::kill(pid_, SIGKILL);
     finish();
   }
+  if (to_child_ >= 0) ::close(to_child_);
+  if (from_child_ >= 0) ::close(from_child_);
 }
 
 void Session::send(std::string_view text) {
@@ -139,6 +157,21 @@ std::string Session::receive(std::size_t expected, std::chrono::milliseconds tim
     received_.append(chunk, static_cast<std::size_t>(got));
   }
   return received_;
+}
+
+int Session::wait_for_exit(std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    int raw = 0;
+    pid_t done = ::waitpid(pid_, &raw, WNOHANG);
+    check(done >= 0 || errno == EINTR, "waitpid");
+    if (done == pid_) {
+      pid_ = -1;
+      return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    }
+    ::usleep(1000);
+  }
+  return -1;
 }
 
 int Session::finish() {

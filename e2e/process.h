@@ -9,7 +9,7 @@
 namespace e2e {
 
 // Where a program's standard output goes.
-enum class Stdout { captured, dev_full, closed, broken_pipe };
+enum class Stdout { captured, dev_full, closed, broken_pipe, nonblocking };
 
 struct Outcome {
   std::string out;
@@ -17,9 +17,12 @@ struct Outcome {
   int status = -1;  // exit status, or 128 + signal number
 };
 
-// Runs `program` with `input` on its standard input until it exits.
-Outcome run_program(const std::string& program, std::string_view input,
-                    Stdout destination = Stdout::captured);
+// Runs `program` with `input` on its standard input until it exits. With
+// Stdout::nonblocking, both its standard input and output are pipes left
+// non-blocking, as a careless parent may leave them. With `stdin_path`,
+// standard input is that file instead of `input`.
+Outcome run_program(const std::string& program, std::string_view input, Stdout destination = Stdout::captured,
+                    const char* stdin_path = nullptr);
 
 // A program driven through pipes, as another program would drive it.
 class Session {
@@ -35,6 +38,9 @@ class Session {
   std::string receive(std::size_t expected, std::chrono::milliseconds timeout);
   // Closes standard input and waits for the exit status.
   int finish();
+  // Waits for the program to exit by itself, its standard input still
+  // open; -1 when it has not exited within the timeout.
+  int wait_for_exit(std::chrono::milliseconds timeout);
 
  private:
   pid_t pid_ = -1;

@@ -1,78 +1,62 @@
 #include "gridhint/loop.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "gridhint/field.h"
-#include "textio/bytes.h"
 #include "textio/errors.h"
 #include "textio/numbers.h"
 
 namespace gridhint {
 namespace {
 
-struct Header {
+struct Field {
+  std::int64_t number;
   std::int32_t rows;
   std::int32_t columns;
 };
 
-struct FieldShape {
-  std::int64_t number;
-  std::int64_t cells;
-};
-
-// Turns cell bytes into flags, up to the first whitespace byte; returns how
-// many bytes were cells. The first pass assumes there is no whitespace, so
-// that it vectorises; a row split over lines takes the second.
-std::size_t take_cells(const char* bytes, std::size_t limit, std::uint8_t* flags) {
-  const auto* __restrict__ in = reinterpret_cast<const unsigned char*>(bytes);
-  std::uint8_t* __restrict__ out = flags;
-  std::uint8_t any_space = 0;
-  for (std::size_t i = 0; i < limit; ++i) {
-    unsigned char byte = in[i];
-    out[i] = byte == '*';
-    any_space |= static_cast<std::uint8_t>((byte == ' ') | (static_cast<unsigned char>(byte - 9) < 5));
-  }
-  if (any_space == 0) return limit;
-  std::size_t run = 0;
-  while (run < limit && !textio::is_space(bytes[run])) ++run;
-  return run;
+// Appends the flags of `cells` to `row`.
+void append_flags(FlagRow& row, std::string_view cells) {
+  std::size_t start = row.size();
+  row.resize(start + cells.size());
+  std::uint8_t* __restrict__ flags = row.data() + start;
+  const char* __restrict__ bytes = cells.data();
+  for (std::size_t i = 0; i < cells.size(); ++i) flags[i] = bytes[i] == '*';
 }
 
-// Reads one row of `columns` cells into `row`, growing it only as cells
-// arrive. Every non-whitespace byte is one cell.
-void read_row(textio::Input& in, FlagRow& row, std::int32_t columns, const FieldShape& field,
-              std::int64_t cells_before) {
+// Reads row `r` of the field into `row`, growing it only as cells arrive.
+// Every byte that is not whitespace is one cell.
+void read_row(textio::Input& in, FlagRow& row, const Field& field, std::int32_t r) {
   row.assign(1, 0);
-  auto remaining = static_cast<std::size_t>(columns);
+  auto remaining = static_cast<std::size_t>(field.columns);
   while (remaining > 0) {
-    if (!in.skip_space()) {
-      auto cells_read = cells_before + (columns - static_cast<std::int64_t>(remaining));
-      throw textio::InputError{in.end_line(), "field #" + std::to_string(field.number) + " ends after " +
-                                                  std::to_string(cells_read) + " of " +
-                                                  std::to_string(field.cells) + " cells"};
+    std::string_view cells = in.read_run(remaining);
+    if (cells.empty()) {
+      std::int64_t cell =
+          std::int64_t{r} * field.columns + field.columns - static_cast<std::int64_t>(remaining);
+      throw textio::InputError{in.end_line(), "expected cell " + std::to_string(cell + 1) + " of field #" +
+                                                  std::to_string(field.number) + " (" +
+                                                  std::to_string(std::int64_t{field.rows} * field.columns) +
+                                                  " in all), found end of input"};
     }
-    std::string_view bytes = in.buffered();
-    std::size_t start = row.size();
-    row.resize(start + std::min(remaining, bytes.size()));
-    std::size_t run = take_cells(bytes.data(), row.size() - start, row.data() + start);
-    row.resize(start + run);
-    in.consume(run);
-    remaining -= run;
+    append_flags(row, cells);
+    remaining -= cells.size();
   }
   row.push_back(0);
 }
 
-void write_rows(textio::Input& in, textio::Output& out, const Header& header, const FieldShape& field) {
+// Streams the rows through a window of three, writing each row once the
+// row below it has been read.
+void write_rows(textio::Input& in, textio::Output& out, const Field& field) {
   FlagRow above, row, below;
-  read_row(in, row, header.columns, field, 0);
+  read_row(in, row, field, 0);
   FlagRow blank(row.size(), 0);
   above = blank;
   std::string text(row.size() - 1, '\n');
-  for (std::int32_t r = 0; r < header.rows; ++r) {
-    if (r + 1 < header.rows) {
-      read_row(in, below, header.columns, field, std::int64_t{r + 1} * header.columns);
+  for (std::int32_t r = 0; r < field.rows; ++r) {
+    if (r + 1 < field.rows) {
+      read_row(in, below, field, r + 1);
     } else {
       below = blank;
     }
@@ -83,26 +67,34 @@ void write_rows(textio::Input& in, textio::Output& out, const Header& header, co
   }
 }
 
+std::int32_t read_count(textio::Input& in, const char* which, std::int64_t number) {
+  textio::Number<std::int32_t> count = textio::read_int32(in);
+  if (count.status != textio::NumberStatus::ok) {
+    textio::reject(in, std::string("the ") + which + " count of field #" + std::to_string(number) +
+                           ", a 32-bit integer");
+  }
+  return count.value;
+}
+
 }  // namespace
 
 void annotate_fields(textio::Input& in, textio::Output& out) {
   for (std::int64_t number = 1;; ++number) {
-    std::string field_name = "field #" + std::to_string(number);
-    auto rows = textio::read_int32(in);
-    if (rows.status == textio::NumberStatus::end_of_input) return;
-    if (rows.status != textio::NumberStatus::ok) reject(in, rows.status, "the row count of " + field_name);
-    Header header{rows.value, textio::require_int32(in, "the column count of " + field_name)};
-    if (header.rows == 0 && header.columns == 0) return;
+    // The end of input where a header is due ends the run.
+    if (!in.skip_space()) return;
+    Field field{number, read_count(in, "row", number), read_count(in, "column", number)};
+    // The header "0 0" ends the run; nothing after it is read.
+    if (field.rows == 0 && field.columns == 0) return;
     if (number > 1) out.put('\n');
     out.write("Field #");
     out.write_int(number);
     out.write(":\n");
-    if (header.rows <= 0) continue;
-    if (header.columns <= 0) {
-      for (std::int32_t r = 0; r < header.rows; ++r) out.put('\n');
+    if (field.rows <= 0) continue;
+    if (field.columns <= 0) {
+      for (std::int32_t r = 0; r < field.rows; ++r) out.put('\n');
       continue;
     }
-    write_rows(in, out, header, {number, std::int64_t{header.rows} * header.columns});
+    write_rows(in, out, field);
   }
 }
 

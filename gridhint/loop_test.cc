@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <string>
 
-#include "e2e/process.h"
 #include "gridhint/simple_count.h"
 #include "textio/run_in_memory.h"
 
@@ -36,19 +34,7 @@ TEST(AnnotateFields, NamesTheFieldThatEndsEarly) {
   EXPECT_EQ("Field #1:\n*\n\nField #2:\n", run.out);
   ASSERT_TRUE(run.error);
   EXPECT_EQ(5, run.error->line);
-  EXPECT_EQ("field #2 ends after 3 of 6 cells", run.error->message);
-}
-
-TEST(AnnotateFields, ShowsEachFieldBeforeTheNextHeaderArrives) {
-  e2e::Session session(e2e::program_path("gridhint"));
-  session.send("2 2\n*.\n..\n");
-  const std::string first = "Field #1:\n*1\n11\n";
-  EXPECT_EQ(first, session.receive(first.size(), std::chrono::seconds(10)));
-  session.send("1 1\n.\n");
-  const std::string both = first + "\nField #2:\n0\n";
-  EXPECT_EQ(both, session.receive(both.size(), std::chrono::seconds(10)));
-  session.send("0 0\n");
-  EXPECT_EQ(0, session.finish());
+  EXPECT_EQ("expected cell 4 of field #2 (6 in all), found end of input", run.error->message);
 }
 
 }  // namespace

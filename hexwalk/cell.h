@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "textio/isqrt.h"
+#include "numeric/isqrt.h"
 
 namespace hexwalk {
 
@@ -39,7 +39,7 @@ inline Cell cell_of_step(std::uint64_t step) {
   // Ring k is the largest with 3k(k-1) <= from_ring_one, that is with
   // k(k-1) <= third: k is the root of third, or one more.
   std::uint64_t third = from_ring_one / 3;
-  std::uint64_t root = textio::isqrt64(third);
+  std::uint64_t root = numeric::isqrt64(third);
   auto ring = static_cast<std::int64_t>(root + ((root + 1) * root <= third ? 1 : 0));
   std::int64_t u = static_cast<std::int64_t>(from_ring_one) - 3 * ring * (ring - 1) - (ring - 1);
   auto side =

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "hexwalk/walk.h"
-#include "textio/isqrt.h"
+#include "numeric/isqrt.h"
 
 namespace hexwalk {
 
@@ -50,8 +50,8 @@ TEST(CellOfStep, FollowsTheWalkStepByStep) {
 // starts on (0, r) and records steps 3r^2 - 2r + 2 to 3r^2 + 4r + 2 along six
 // sides. Exact in 128 bits for every step from 3 up.
 Cell cell_from_laps(std::uint64_t step) {
-  auto wide = static_cast<textio::uint128>(step);
-  auto lap = static_cast<std::int64_t>((textio::isqrt(3 * wide - 5) + 1) / 3);
+  auto wide = static_cast<numeric::uint128>(step);
+  auto lap = static_cast<std::int64_t>((numeric::isqrt(3 * wide - 5) + 1) / 3);
   auto moves = static_cast<std::int64_t>(step - static_cast<std::uint64_t>(3 * lap * lap - 2 * lap + 2)) + 1;
   const std::array<Cell, 6> directions{{{-1, 0}, {0, -1}, {1, -1}, {1, 0}, {0, 1}, {-1, 1}}};
   const std::array<std::int64_t, 6> lengths{lap, lap, lap, lap, lap + 1, lap};
@@ -73,7 +73,7 @@ TEST(CellOfStep, AgreesWithTheLapsNearTheTopOfTheRange) {
       ASSERT_EQ(cell_from_laps(step), cell_of_step(step)) << step;
   }
   // Both ends of the ring and of the lap around 2^62, and the last steps.
-  std::uint64_t ring = textio::isqrt((1ULL << 62) / 3);
+  std::uint64_t ring = numeric::isqrt((1ULL << 62) / 3);
   for (std::uint64_t boundary : {3 * ring * (ring + 1) + 1, 3 * ring * ring + 4 * ring + 2, top}) {
     for (std::uint64_t step = boundary - 3; step <= std::min(top - 3, boundary) + 3; ++step)
       ASSERT_EQ(cell_from_laps(step), cell_of_step(step)) << step;

@@ -2,25 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <string>
 
-#include "e2e/process.h"
+#include "e2e/loop_runs.h"
 #include "hexwalk/cell.h"
-#include "textio/errors.h"
 
 namespace hexwalk {
 namespace {
-
-std::string answer_text(std::string_view input, std::size_t chunk = 1 << 20) {
-  textio::Input in(input, chunk);
-  std::string sink;
-  textio::Output out(sink, 16);
-  answer_steps(in, out);
-  out.flush();
-  return sink;
-}
 
 TEST(AnswerSteps, AnswersEveryStepWhateverTheLayoutAndChunking) {
   std::mt19937_64 random(8);
@@ -31,49 +20,31 @@ TEST(AnswerSteps, AnswersEveryStepWhateverTheLayoutAndChunking) {
     Cell cell = cell_of_step(step);
     expected += std::to_string(cell.x) + " " + std::to_string(cell.y) + "\n";
   }
-  for (std::size_t chunk : {1U, 7U, 4096U, 1U << 20}) EXPECT_EQ(expected, answer_text(input, chunk)) << chunk;
+  for (std::size_t chunk : {1U, 7U, 4096U, 1U << 20})
+    EXPECT_EQ(expected, e2e::answers(answer_steps, input, chunk)) << chunk;
 }
 
 TEST(AnswerSteps, EndsQuietlyAtATokenThatDoesNotBeginWithAnInteger) {
-  EXPECT_EQ("-2 1\n", answer_text("12abc 1"));
-  EXPECT_EQ("0 0\n", answer_text("1 -x 2"));
-  EXPECT_EQ("0 0\n0 0\n", answer_text("0 -0 + 1"));
-  EXPECT_EQ("", answer_text("--5 1"));
-  EXPECT_EQ("", answer_text("x -5"));
+  e2e::expect_runs(answer_steps, {
+                                     {"12abc 1", "-2 1\n"},
+                                     {"1 -x 2", "0 0\n"},
+                                     {"0 -0 + 1", "0 0\n0 0\n"},
+                                     {"--5 1", ""},
+                                     {"x -5", ""},
+                                 });
 }
 
 TEST(AnswerSteps, RejectsNegativeAndHugeStepNumbersOnTheirLine) {
-  struct Row {
-    const char* input;
-    long line;
-    const char* message;
-  };
-  const Row rows[] = {
-      {"3\n-5\n", 2, "a step number out of range: \"-5\""},
-      {"3 \n\n  -1x 0", 3, "a step number out of range: \"-1x\""},
-      {"9223372036854775808", 1, "a step number out of range: \"9223372036854775808\""},
-      {"-9223372036854775809", 1, "a step number out of range: \"-9223372036854775809\""},
-  };
-  for (const Row& row : rows) {
-    try {
-      answer_text(row.input);
-      ADD_FAILURE() << row.input;
-    } catch (const textio::InputError& error) {
-      EXPECT_EQ(row.line, error.line) << row.input;
-      EXPECT_EQ(row.message, error.message) << row.input;
-    }
-  }
-}
-
-TEST(AnswerSteps, ShowsEachAnswerBeforeTheNextStepArrives) {
-  e2e::Session session(e2e::program_path("hexwalk"));
-  session.send("7\n");
-  EXPECT_EQ("1 0\n", session.receive(4, std::chrono::seconds(10)));
-  session.send("8 1");
-  EXPECT_EQ("1 0\n1 1\n", session.receive(8, std::chrono::seconds(10)));
-  session.send("9\n");
-  EXPECT_EQ("1 0\n1 1\n2 0\n", session.receive(12, std::chrono::seconds(10)));
-  EXPECT_EQ(0, session.finish());
+  e2e::expect_runs(
+      answer_steps,
+      {
+          {"3\n-5\n", "-1 1\n", 2, "expected a step number from 0 to 2^63 - 1, found \"-5\""},
+          {"3 \n\n  -1x 0", "-1 1\n", 3, "expected a step number from 0 to 2^63 - 1, found \"-1x\""},
+          {"9223372036854775808", "", 1,
+           "expected a step number from 0 to 2^63 - 1, found \"9223372036854775808\""},
+          {"-9223372036854775809", "", 1,
+           "expected a step number from 0 to 2^63 - 1, found \"-9223372036854775809\""},
+      });
 }
 
 }  // namespace

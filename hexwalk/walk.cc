@@ -1,6 +1,6 @@
 #include "hexwalk/walk.h"
 
-#include "textio/isqrt.h"
+#include "numeric/isqrt.h"
 
 namespace hexwalk {
 namespace {
@@ -25,7 +25,7 @@ void northEast(Walk& walk, std::int64_t count) { move(walk, count, {1, -1}); }
 Walk walk_laps(std::size_t bound) {
   Walk walk;
   // The last lap runs past the bound by fewer than 4 sqrt(bound) + 8 steps.
-  walk.cells.reserve(bound + 4 * textio::isqrt64(bound) + 8);
+  walk.cells.reserve(bound + 4 * numeric::isqrt64(bound) + 8);
   south(walk, 2);
   for (std::int64_t lap = 1; walk.cells.size() < bound; ++lap) {
     northWest(walk, lap);

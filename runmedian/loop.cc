@@ -1,27 +1,19 @@
 #include "runmedian/loop.h"
 
-#include "runmedian/plain_decimal.h"
 #include "runmedian/values.h"
+#include "textio/errors.h"
 #include "textio/numbers.h"
 #include "textio/rounded.h"
 
 namespace runmedian {
-namespace {
-
-double read_number(textio::Input& in) {
-  if (auto decimal = parse_plain_decimal(in.buffered())) {
-    in.consume(decimal->length);
-    return decimal->value;
-  }
-  return textio::require_double(in, "number");
-}
-
-}  // namespace
 
 void write_medians(textio::Input& in, textio::Output& out) {
   Values values;
-  while (in.skip_space()) {
-    values.insert(read_number(in));
+  for (;;) {
+    textio::Number<textio::Real> number = textio::read_real(in);
+    if (number.status == textio::NumberStatus::end_of_input) return;
+    if (number.status != textio::NumberStatus::ok) textio::reject(in, "a finite number");
+    values.insert(number.value.value);
     textio::write_rounded(out, values.find_median());
     out.put('\n');
   }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "textio/extended.h"
+#include "numeric/extended.h"
 
 namespace runmedian {
 
@@ -32,7 +32,7 @@ void Values::insert(double value) {
 
 double Values::find_median() const {
   if (size() % 2 == 1) return lower_top();
-  double mean = static_cast<double>((textio::extended{upper_top()} + lower_top()) / 2);
+  double mean = static_cast<double>((numeric::extended{upper_top()} + lower_top()) / 2);
   return std::floor(mean);
 }
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "textio/extended.h"
+#include "numeric/extended.h"
 
 namespace runmedian {
 namespace {
@@ -26,7 +26,7 @@ class SortedArray {
   double find_median() const {
     std::size_t n = data_.size();
     if (n % 2 == 1) return data_[n / 2];
-    return std::floor(static_cast<double>((textio::extended{data_[n / 2]} + data_[n / 2 - 1]) / 2));
+    return std::floor(static_cast<double>((numeric::extended{data_[n / 2]} + data_[n / 2 - 1]) / 2));
   }
 
  private:

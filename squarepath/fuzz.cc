@@ -1,6 +1,6 @@
-// Runs the whole read-answer-write loop over arbitrary input and compares it
-// with the same loop written plainly, one step number at a time: the same
-// lines, and the same error or none.
+// Runs the whole read-answer-write loop over arbitrary input, served in
+// pieces of varying size, and compares it with the same loop over step
+// numbers read by the C library: the same lines, and the same error or none.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,23 +8,25 @@
 
 #include "squarepath/loop.h"
 #include "squarepath/path.h"
-#include "textio/errors.h"
-#include "textio/numbers.h"
+#include "textio/c_reference.h"
 #include "textio/run_in_memory.h"
 
 namespace {
 
-void answer_plainly(textio::Input& in, textio::Output& out) {
+textio::MemoryRun answer_plainly(std::string_view input) {
+  textio::MemoryRun run;
+  textio::CReference reference(input);
   for (;;) {
-    if (!in.skip_space()) return;
-    auto step = textio::parse_int64(in.peek_token());
-    if (step.status == textio::NumberStatus::ok && step.value == 0) return;
-    if (step.status == textio::NumberStatus::ok && step.value < 0)
-      step.status = textio::NumberStatus::out_of_range;
-    if (step.status != textio::NumberStatus::ok) reject(in, step.status, "a step number");
-    in.consume(step.length);
+    textio::CReference::Integer step = reference.next_integer();
+    if (step.status == textio::CReference::Status::end_of_input) return run;
+    if (step.status != textio::CReference::Status::ok || step.value < 0) {
+      run.error =
+          textio::InputError{step.line, "expected a step number from 0 to 2^63 - 1, found " + step.quote};
+      return run;
+    }
+    if (step.value == 0) return run;
     squarepath::Cell cell = squarepath::cell_of_step(static_cast<std::uint64_t>(step.value));
-    out.write(std::to_string(cell.first) + " " + std::to_string(cell.second) + "\n");
+    run.out += std::to_string(cell.first) + " " + std::to_string(cell.second) + "\n";
   }
 }
 
@@ -33,9 +35,7 @@ void answer_plainly(textio::Input& in, textio::Output& out) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   textio::MemoryRun fast = textio::run_in_memory(squarepath::answer_steps, input, 1 + size % 7, 64);
-  textio::MemoryRun slow = textio::run_in_memory(answer_plainly, input);
-  if (fast.out != slow.out || fast.error.has_value() != slow.error.has_value()) std::abort();
-  if (fast.error && (fast.error->line != slow.error->line || fast.error->message != slow.error->message))
-    std::abort();
+  textio::MemoryRun slow = answer_plainly(input);
+  if (!textio::same_outcome(fast, slow)) std::abort();
   return 0;
 }

@@ -2,25 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <string>
 
-#include "e2e/process.h"
+#include "e2e/loop_runs.h"
 #include "squarepath/path.h"
-#include "textio/errors.h"
 
 namespace squarepath {
 namespace {
-
-std::string answer_text(std::string_view input, std::size_t chunk = 1 << 20) {
-  textio::Input in(input, chunk);
-  std::string sink;
-  textio::Output out(sink, 16);
-  answer_steps(in, out);
-  out.flush();
-  return sink;
-}
 
 TEST(AnswerSteps, AnswersEveryStepWhateverTheLayoutAndChunking) {
   std::mt19937_64 random(4);
@@ -32,52 +21,32 @@ TEST(AnswerSteps, AnswersEveryStepWhateverTheLayoutAndChunking) {
     expected += std::to_string(cell.first) + " " + std::to_string(cell.second) + "\n";
   }
   for (std::size_t chunk : {1U, 7U, 4096U, 1U << 20}) {
-    EXPECT_EQ(expected, answer_text(input, chunk)) << chunk;
-    EXPECT_EQ(expected, answer_text(input + "0", chunk)) << chunk;
+    EXPECT_EQ(expected, e2e::answers(answer_steps, input, chunk)) << chunk;
+    EXPECT_EQ(expected, e2e::answers(answer_steps, input + "0", chunk)) << chunk;
   }
 }
 
 TEST(AnswerSteps, StopsAtTheZeroWithoutReadingOn) {
-  EXPECT_EQ("", answer_text("0 abc"));
-  EXPECT_EQ("1 1\n", answer_text("1\n0\n-5 99999999999999999999 x"));
-  EXPECT_EQ("1 1\n", answer_text("+1 -0 x"));
-  EXPECT_EQ("1 1\n1 1\n", answer_text("1 00001 +0000 x", 1));
+  e2e::expect_runs(answer_steps, {
+                                     {"0 abc", ""},
+                                     {"1\n0\n-5 99999999999999999999 x", "1 1\n"},
+                                     {"+1 -0 x", "1 1\n"},
+                                     {"1 00001 +0000 x", "1 1\n1 1\n"},
+                                 });
 }
 
 TEST(AnswerSteps, RejectsWhatIsNotAStepNumberOnItsLine) {
-  struct Row {
-    const char* input;
-    long line;
-    const char* message;
-  };
-  const Row rows[] = {
-      {"3\n-5\n", 2, "a step number out of range: \"-5\""},
-      {"3 \n\n  -1x 0", 3, "a step number out of range: \"-1x\""},
-      {"9223372036854775808", 1, "a step number out of range: \"9223372036854775808\""},
-      {"1 12abc", 1, "expected a step number, found \"abc\""},
-      {"abc 0", 1, "expected a step number, found \"abc\""},
-      {"+ 1", 1, "expected a step number, found \"+\""},
-  };
-  for (const Row& row : rows) {
-    try {
-      answer_text(row.input);
-      ADD_FAILURE() << row.input;
-    } catch (const textio::InputError& error) {
-      EXPECT_EQ(row.line, error.line) << row.input;
-      EXPECT_EQ(row.message, error.message) << row.input;
-    }
-  }
-}
-
-TEST(AnswerSteps, ShowsEachAnswerBeforeTheNextStepArrives) {
-  e2e::Session session(e2e::program_path("squarepath"));
-  session.send("8\n");
-  EXPECT_EQ("2 3\n", session.receive(4, std::chrono::seconds(10)));
-  session.send("20 2");
-  EXPECT_EQ("2 3\n5 4\n", session.receive(8, std::chrono::seconds(10)));
-  session.send("5\n0\n");
-  EXPECT_EQ("2 3\n5 4\n1 5\n", session.receive(12, std::chrono::seconds(10)));
-  EXPECT_EQ(0, session.finish());
+  e2e::expect_runs(
+      answer_steps,
+      {
+          {"3\n-5\n", "2 2\n", 2, "expected a step number from 0 to 2^63 - 1, found \"-5\""},
+          {"3 \n\n  -1x 0", "2 2\n", 3, "expected a step number from 0 to 2^63 - 1, found \"-1x\""},
+          {"9223372036854775808", "", 1,
+           "expected a step number from 0 to 2^63 - 1, found \"9223372036854775808\""},
+          {"1 12abc", "1 1\n3 4\n", 1, "expected a step number from 0 to 2^63 - 1, found \"abc\""},
+          {"abc 0", "", 1, "expected a step number from 0 to 2^63 - 1, found \"abc\""},
+          {"+ 1", "", 1, "expected a step number from 0 to 2^63 - 1, found \"+\""},
+      });
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "textio/isqrt.h"
+#include "numeric/isqrt.h"
 
 namespace squarepath {
 
@@ -22,7 +22,7 @@ struct Cell {
 // odd and the step lies past the corner, or k is even and it does not.
 // Constant time; k^2 fits 64 bits.
 inline Cell cell_of_step(std::uint64_t step) {
-  std::uint64_t ring = textio::isqrt64_ceil(step);
+  std::uint64_t ring = numeric::isqrt64_ceil(step);
   std::uint64_t corner = ring * ring - ring + 1;
   // Masks rather than branches: the side of the corner and the parity of
   // the ring are as good as random from one step to the next.

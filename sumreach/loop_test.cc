@@ -2,85 +2,51 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
-#include "e2e/process.h"
-#include "textio/run_in_memory.h"
+#include "e2e/loop_runs.h"
 
 namespace sumreach {
 namespace {
 
-std::string answers(std::string_view input, std::size_t chunk = 1 << 20) {
-  textio::MemoryRun run = textio::run_in_memory(answer_pairs, input, chunk);
-  EXPECT_FALSE(run.error) << input;
-  return run.out;
-}
-
 TEST(AnswerPairs, AnswersEachPair) {
-  struct Row {
-    const char* input;
-    const char* output;
-  };
-  for (Row row : std::initializer_list<Row>{
-           {"", ""},
-           {" \n\t ", ""},
-           {"1 10\n1 11\n3 12\n3 13\n10 5\n", "4\n5\n5\n6\n10\n"},
-           {"1 1 10 10 10 11 3 3", "1\n10\n11\n3\n"},
-           {"5 0\n0 1\n0 5\n-3 1\n", "4\n1\n3\n4\n"},
-           {"100 1000000\n1 1000000000\n1 2147483648\n", "1418\n44721\n65536\n"},
-           {"2.5 10\n0.5 1\n", "4\n2\n"},
-           {"1\n10\n\n1 11", "4\n5\n"},
-           {"12 100\n12.0 100\n1.2e1 1e2\n0xc 0x64\n+12 100.\n", "18\n18\n18\n18\n18\n"},
-           {"4611686018427387904 4611686018427387904\n", "4611686018427387904\n"},
-           {"-4611686018427387904 4611686018427387904\n", "4611686018427387905\n"},
-           {"9007199254740993 0\n9007199254740993.0 0\n", "9007199254740992\n9007199254740991\n"},
-           {"99999999999999999999 0\n", "100000000000000000000\n"},
-           {"-0 -0\n-0.0 0\n", "0\n0\n"},
-       }) {
-    EXPECT_EQ(row.output, answers(row.input)) << row.input;
-    EXPECT_EQ(row.output, answers(row.input, 1)) << row.input;
-  }
+  e2e::expect_runs(answer_pairs,
+                   {
+                       {"", ""},
+                       {" \n\t ", ""},
+                       {"1 10\n1 11\n3 12\n3 13\n10 5\n", "4\n5\n5\n6\n10\n"},
+                       {"1 1 10 10 10 11 3 3", "1\n10\n11\n3\n"},
+                       {"5 0\n0 1\n0 5\n-3 1\n", "4\n1\n3\n4\n"},
+                       {"100 1000000\n1 1000000000\n1 2147483648\n", "1418\n44721\n65536\n"},
+                       {"2.5 10\n0.5 1\n", "4\n2\n"},
+                       {"1\n10\n\n1 11", "4\n5\n"},
+                       {"12 100\n12.0 100\n1.2e1 1e2\n0xc 0x64\n+12 100.\n", "18\n18\n18\n18\n18\n"},
+                       {"4611686018427387904 4611686018427387904\n", "4611686018427387904\n"},
+                       {"-4611686018427387904 4611686018427387904\n", "4611686018427387905\n"},
+                       {"9007199254740993 0\n9007199254740993.0 0\n", "9007199254740992\n9007199254740992\n"},
+                       {"99999999999999999999 0\n", "100000000000000000000\n"},
+                       {"-0 -0\n-0.0 0\n", "0\n0\n"},
+                   });
 }
 
 TEST(AnswerPairs, RejectsWhatItCannotAnswerAfterTheEarlierAnswers) {
-  struct Row {
-    const char* input;
-    const char* output;
-    long line;
-    const char* message;
-  };
-  for (Row row : std::initializer_list<Row>{
-           {"1 10\n5", "4\n", 2, "expected target, found end of input"},
-           {"1 10\n5\n\n", "4\n", 3, "expected target, found end of input"},
-           {"1 10\nx 1", "4\n", 2, "expected start value, found \"x\""},
-           {"1 10\n3 12abc\n", "4\n5\n", 2, "expected start value, found \"abc\""},
-           {"1 10\n3abc 12\n", "4\n", 2, "expected target, found \"abc\""},
-           {"1 -5", "", 1, "expected a target of 0 or more, found \"-5\""},
-           {"1 -0.5", "", 1, "expected a target of 0 or more, found \"-0.5\""},
-           {"inf 1", "", 1, "expected a finite start value, found \"inf\""},
-           {"1\nnan", "", 2, "expected a finite target, found \"nan\""},
-           {"1e999 1", "", 1, "start value out of range: \"1e999\""},
-           {"1e300 1", "", 1, "no finite answer for start value 1e+300 and target \"1\""},
-           {"0\n1e308", "", 2, "no finite answer for start value 0 and target \"1e308\""},
-           {"- 1", "", 1, "expected start value, found \"-\""},
-       }) {
-    textio::MemoryRun run = textio::run_in_memory(answer_pairs, row.input);
-    EXPECT_EQ(row.output, run.out) << row.input;
-    ASSERT_TRUE(run.error) << row.input;
-    EXPECT_EQ(row.line, run.error->line) << row.input;
-    EXPECT_EQ(row.message, run.error->message) << row.input;
-  }
-}
-
-TEST(AnswerPairs, AnswersEachPairBeforeTheNextArrives) {
-  e2e::Session session(e2e::program_path("sumreach"));
-  session.send("1 10\n");
-  EXPECT_EQ("4\n", session.receive(2, std::chrono::seconds(10)));
-  session.send("2.5\n");
-  session.send("10\n");
-  EXPECT_EQ("4\n4\n", session.receive(4, std::chrono::seconds(10)));
-  EXPECT_EQ(0, session.finish());
+  e2e::expect_runs(
+      answer_pairs,
+      {
+          {"1 10\n5", "4\n", 2, "expected a finite target of 0 or more, found end of input"},
+          {"1 10\n5\n\n", "4\n", 3, "expected a finite target of 0 or more, found end of input"},
+          {"1 10\nx 1", "4\n", 2, "expected a finite start value, found \"x\""},
+          {"1 10\n3 12abc\n", "4\n5\n", 2, "expected a finite start value, found \"abc\""},
+          {"1 10\n3abc 12\n", "4\n", 2, "expected a finite target of 0 or more, found \"abc\""},
+          {"1 -5", "", 1, "expected a finite target of 0 or more, found \"-5\""},
+          {"1 -0.5", "", 1, "expected a finite target of 0 or more, found \"-0.5\""},
+          {"inf 1", "", 1, "expected a finite start value, found \"inf\""},
+          {"1\nnan", "", 2, "expected a finite target of 0 or more, found \"nan\""},
+          {"1e999 1", "", 1, "expected a finite start value, found \"1e999\""},
+          {"1e300 1", "", 1, "expected a pair with a finite answer, found start value 1e+300 and target 1"},
+          {"0\n1e308", "", 2, "expected a pair with a finite answer, found start value 0 and target 1e+308"},
+          {"- 1", "", 1, "expected a finite start value, found \"-\""},
+      });
 }
 
 }  // namespace

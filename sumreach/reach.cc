@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "textio/extended.h"
-#include "textio/isqrt.h"
+#include "numeric/extended.h"
+#include "numeric/isqrt.h"
 
 namespace sumreach {
 namespace {
@@ -18,14 +18,14 @@ __extension__ typedef __int128 int128;
 std::int64_t first_term(std::int64_t start, std::int64_t target) {
   int128 s = start;
   int128 a = 2 * s + 1;
-  auto e = static_cast<textio::uint128>((2 * s - 1) * (2 * s - 1) + 8 * int128{target});
-  int128 root = textio::isqrt_ceil(e);
+  auto e = static_cast<numeric::uint128>((2 * s - 1) * (2 * s - 1) + 8 * int128{target});
+  int128 root = numeric::isqrt_ceil(e);
   int128 g = (root - a + 1) >> 1;  // ceil((root - a) / 2), also when negative
   return static_cast<std::int64_t>(s + g);
 }
 
 double first_term_in_steps(double start, double target) {
-  using textio::extended;
+  using numeric::extended;
   double a = static_cast<double>(extended{start} + start + 1);
   double e = static_cast<double>(extended{a} * a);
   e = static_cast<double>(extended{e} - (extended{start} - target) * 8);

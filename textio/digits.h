@@ -85,4 +85,14 @@ inline char* format_int(char* at, std::int64_t value) {
   return format_uint(at + (negative ? 1 : 0), negative ? 0 - magnitude : magnitude);
 }
 
+// Writes the line "A B" at `at`, which must have room for 50 bytes;
+// returns its end.
+inline char* format_pair(char* at, std::int64_t a, std::int64_t b) {
+  at = format_int(at, a);
+  *at++ = ' ';
+  at = format_int(at, b);
+  *at++ = '\n';
+  return at;
+}
+
 }  // namespace textio

@@ -1,14 +1,15 @@
 #include "textio/input.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include "textio/bytes.h"
 #include "textio/errors.h"
 #include "textio/output.h"
+#include "textio/scan.h"
 
 namespace textio {
 
@@ -26,66 +27,85 @@ Input::Input(std::string_view memory, std::size_t chunk_size)
 
 long Input::end_line() const { return ended_with_newline_ && line_ > 1 ? line_ - 1 : line_; }
 
-bool Input::skip_space() {
-  for (;;) {
-    for (; pos_ < end_; ++pos_) {
-      if (!is_space(*pos_)) return true;
-      if (*pos_ == '\n') ++line_;
-    }
-    if (!fill()) return false;
+bool Input::skip_space_slow() {
+  while (fill()) {
+    if (skip_space()) return true;
   }
-}
-
-int Input::next_nonspace() {
-  if (!skip_space()) return -1;
-  return static_cast<unsigned char>(*pos_++);
+  return false;
 }
 
 int Input::peek_slow() { return fill() ? static_cast<unsigned char>(*pos_) : -1; }
 
-std::string_view Input::peek_token() {
+std::string_view Input::token_prefix(std::size_t most) {
+  if (token_ == nullptr && !start_token()) return {};
   std::size_t length = 0;
   for (;;) {
-    while (pos_ + length < end_ && !is_space(pos_[length])) ++length;
-    if (pos_ + length < end_ || !fill()) return {pos_, length};
+    while (length < most && token_ + length < end_ && !is_space(token_[length])) ++length;
+    if (length == most || token_ + length < end_ || !fill()) return {token_, length};
   }
-}
-
-std::string_view Input::buffered() {
-  if (pos_ == end_ && !fill()) return {};
-  return {pos_, static_cast<std::size_t>(end_ - pos_)};
 }
 
 std::optional<std::string_view> Input::read_line() {
+  drop_token();
+  if (pos_ == end_ && !fill()) return std::nullopt;
   std::size_t scanned = 0;
+  std::size_t text = std::string_view::npos;  // the length up to a zero byte, once one is seen
   for (;;) {
-    char* from = pos_ + scanned;
-    if (auto* newline = static_cast<char*>(std::memchr(from, '\n', static_cast<std::size_t>(end_ - from)))) {
-      std::string_view text(pos_, static_cast<std::size_t>(newline - pos_));
+    const char* from = pos_ + scanned;
+    auto rest = static_cast<std::size_t>(end_ - from);
+    const auto* newline = static_cast<const char*>(std::memchr(from, '\n', rest));
+    std::size_t searched = newline != nullptr ? static_cast<std::size_t>(newline - from) : rest;
+    if (text == std::string_view::npos) {
+      if (const auto* zero = static_cast<const char*>(std::memchr(from, '\0', searched)))
+        text = static_cast<std::size_t>(zero - pos_);
+    }
+    if (newline != nullptr) {
+      std::size_t length = static_cast<std::size_t>(newline - pos_);
+      if (text == std::string_view::npos && length > 0 && pos_[length - 1] == '\r') --length;
+      std::string_view line(pos_, std::min(length, text));
       pos_ = newline + 1;
       ++line_;
-      return text;
+      return line;
     }
+    // Past a zero byte, the bytes up to the newline are not kept.
+    if (text != std::string_view::npos) end_ = pos_ + text;
     scanned = static_cast<std::size_t>(end_ - pos_);
     if (!fill()) {
-      if (scanned == 0) return std::nullopt;
-      std::string_view text(pos_, scanned);
+      std::string_view line(pos_, std::min(scanned, text));
       pos_ = end_;
-      return text;
+      return line;
     }
   }
 }
 
-// Reads more bytes behind the unread ones, moving those to the front and
-// growing the buffer only when they fill it. False at end of input.
+std::string_view Input::read_run(std::size_t most) {
+  drop_token();
+  if (!skip_space()) return {};
+  auto buffered = static_cast<std::size_t>(end_ - pos_);
+  std::size_t length = leading_nonspace(pos_, pos_ + std::min(most, buffered));
+  std::string_view run(pos_, length);
+  pos_ += length;
+  return run;
+}
+
+// Reads more bytes behind the unread ones and the current token, moving
+// those to the front and growing the buffer only when they fill it. False
+// at end of input.
 bool Input::fill() {
   if (ended_) return false;
-  auto kept = static_cast<std::size_t>(end_ - pos_);
-  if (pos_ != buffer_.data()) std::memmove(buffer_.data(), pos_, kept);
+  const char* keep = token_ != nullptr ? std::min(token_, pos_) : pos_;
+  auto kept = static_cast<std::size_t>(end_ - keep);
+  auto pos_offset = pos_ - keep;
+  auto token_offset = token_ != nullptr ? token_ - keep : 0;
+  // A token already at the front stays put: copying it over itself on
+  // every refill would cost its length each time a small piece arrives.
+  if (keep != buffer_.data()) std::memmove(buffer_.data(), keep, kept);
   if (kept == buffer_.size()) buffer_.grow(kept);
-  pos_ = buffer_.data();
-  end_ = pos_ + kept;
-  std::size_t got = read_more(kept);
+  char* front = buffer_.data();
+  pos_ = front + pos_offset;
+  if (token_ != nullptr) token_ = front + token_offset;
+  end_ = front + kept;
+  std::size_t got = read_into(front + kept, buffer_.size() - kept);
   if (got == 0) {
     ended_ = true;
     return false;
@@ -95,19 +115,24 @@ bool Input::fill() {
   return true;
 }
 
-std::size_t Input::read_more(std::size_t kept) {
-  std::size_t room = buffer_.size() - kept;
+std::size_t Input::read_into(char* at, std::size_t room) {
   if (fd_ < 0) {
     std::size_t got = std::min({room, chunk_size_, memory_.size()});
-    std::memcpy(end_, memory_.data(), got);
+    std::memcpy(at, memory_.data(), got);
     memory_.remove_prefix(got);
     return got;
   }
   if (tied_ != nullptr) tied_->flush();
   for (;;) {
-    ssize_t got = ::read(fd_, end_, room);
+    ssize_t got = ::read(fd_, at, room);
     if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) throw SystemError{"read", errno};
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      // A descriptor left non-blocking by whoever started us: wait for it.
+      pollfd ready{fd_, POLLIN, 0};
+      ::poll(&ready, 1, -1);
+    } else if (errno != EINTR) {
+      throw SystemError{"read", errno};
+    }
   }
 }
 

@@ -5,15 +5,19 @@
 #include <string_view>
 
 #include "textio/buffer.h"
+#include "textio/bytes.h"
 
 namespace textio {
 
 class Output;
 
 // Reads standard input (or a block of memory) through one buffer that grows
-// only when a single token or line does not fit in it. Tracks the line of the
+// only when the token being read does not fit in it. Tracks the line of the
 // next unread byte. Before any read that may block, the tied output is
 // flushed, so a driving program sees every answer before it must send more.
+//
+// The readers of numbers.h and lines.h work on the buffered bytes through
+// the cursor below; they are the only code that looks at input bytes.
 class Input {
  public:
   static constexpr std::size_t default_buffer_size = std::size_t{1} << 20;
@@ -30,40 +34,75 @@ class Input {
   long end_line() const;
 
   // Skips whitespace; false when the input has ended.
-  bool skip_space();
+  bool skip_space() {
+    for (; pos_ < end_; ++pos_) {
+      if (!is_space(*pos_)) return true;
+      if (*pos_ == '\n') ++line_;
+    }
+    return skip_space_slow();
+  }
   // The next byte, not consumed, or -1 at end of input.
   int peek() { return pos_ < end_ ? static_cast<unsigned char>(*pos_) : peek_slow(); }
-  // The next non-whitespace byte, consumed, or -1 at end of input.
-  int next_nonspace();
-  // The run of non-whitespace bytes at the read position, whole and not
-  // consumed; valid until the next call on this Input.
-  std::string_view peek_token();
-  // Consumes n bytes that hold no newline (a token or part of one).
-  void consume(std::size_t n) { pos_ += n; }
-  // Consumes n buffered bytes that hold `newlines` newlines.
-  void consume_lines(std::size_t n, long newlines) {
-    pos_ += n;
+
+  // The text of the next line, consumed with its newline; nullopt at end
+  // of input. The text is what C's string functions see of the line: its
+  // bytes up to the first zero byte, without the newline, and without a
+  // carriage return just before the newline. Bytes after a zero byte are
+  // skipped without being kept, however long the line. A last line without
+  // a final newline is still a line. Valid until the next read.
+  std::optional<std::string_view> read_line();
+  // The next run of non-whitespace bytes after whitespace, at most `most`
+  // of them, from those already buffered (more are read only when none
+  // are); empty at end of input.
+  std::string_view read_run(std::size_t most);
+
+  // The cursor of the readers: the unread bytes buffered are
+  // [cursor(), limit()).
+  const char* cursor() const { return pos_; }
+  const char* limit() const { return end_; }
+  // Consumes the bytes up to `to`, which hold `newlines` newlines.
+  void advance(const char* to, long newlines = 0) {
+    pos_ = to;
     line_ += newlines;
   }
-  // The bytes already buffered at the read position, reading more only if
-  // none are; empty at end of input.
-  std::string_view buffered();
-  // The next line without its newline, consumed with it; nullopt at end of
-  // input. A last line without a final newline is still a line.
-  std::optional<std::string_view> read_line();
+  // Reads more input behind the buffered bytes, keeping every unread byte
+  // and the current token; cursor() and limit() may move. False at end of
+  // input.
+  bool read_more() { return fill(); }
+
+  // Skips whitespace and starts the next token at the cursor; false, with
+  // no token, at end of input. The token that a reader is reading or has
+  // just read is kept in the buffer until the next one starts, so that an
+  // error can quote it.
+  bool start_token() {
+    token_ = nullptr;  // the last token need not be kept while whitespace is skipped
+    bool found = skip_space();
+    token_ = found ? pos_ : nullptr;
+    token_line_ = line_;
+    return found;
+  }
+  // Forgets the token: bytes before the cursor need not be kept.
+  void drop_token() { token_ = nullptr; }
+  // The first bytes of the current token, up to `most` bytes or the first
+  // whitespace, reading more input only for that; empty at end of input.
+  std::string_view token_prefix(std::size_t most);
+  long token_line() const { return token_ != nullptr ? token_line_ : line_; }
 
  private:
+  bool skip_space_slow();
   int peek_slow();
   bool fill();
-  std::size_t read_more(std::size_t keep_from);
+  std::size_t read_into(char* at, std::size_t room);
 
   int fd_ = -1;
   Output* tied_ = nullptr;
   std::string_view memory_;
   std::size_t chunk_size_ = 0;
   Buffer buffer_;
-  char* pos_ = nullptr;
-  char* end_ = nullptr;
+  const char* pos_ = nullptr;
+  const char* end_ = nullptr;
+  const char* token_ = nullptr;
+  long token_line_ = 1;
   long line_ = 1;
   bool ended_ = false;
   bool ended_with_newline_ = false;

@@ -5,21 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "textio/bytes.h"
+
 namespace textio {
 namespace {
 
-// Every chunk size from one byte up makes tokens and lines straddle refills.
-const std::size_t chunk_sizes[] = {1, 2, 3, 5, 64, 1 << 20};
+using namespace std::literals;
 
-std::vector<std::string> tokens_of(Input& in) {
-  std::vector<std::string> tokens;
-  while (in.skip_space()) {
-    std::string_view token = in.peek_token();
-    tokens.emplace_back(token);
-    in.consume(token.size());
-  }
-  return tokens;
-}
+// Small chunks make every line and token straddle refills.
+const std::size_t chunk_sizes[] = {1, 2, 3, 5, 64, 1 << 20};
 
 std::vector<std::string> lines_of(Input& in) {
   std::vector<std::string> lines;
@@ -27,26 +21,12 @@ std::vector<std::string> lines_of(Input& in) {
   return lines;
 }
 
-TEST(Input, SplitsTokensOnTheSixWhitespaceBytes) {
-  for (std::size_t chunk : chunk_sizes) {
-    Input in(" a\tbb\n\vccc\f\rdddd  eeeee-long-token-here \n", chunk);
-    EXPECT_EQ((std::vector<std::string>{"a", "bb", "ccc", "dddd", "eeeee-long-token-here"}), tokens_of(in))
-        << chunk;
-  }
-}
-
-TEST(Input, ReadsATokenLargerThanItsBuffer) {
-  std::string token(100000, 'x');
-  std::string text = " " + token + " y";
-  Input in(text, 7);
-  EXPECT_EQ((std::vector<std::string>{token, "y"}), tokens_of(in));
-}
-
-TEST(Input, ReadsLinesWithoutTheirNewline) {
+TEST(Input, ReadsLinesAsCStringFunctionsSeeThem) {
   struct Row {
-    const char* text;
+    std::string text;
     std::vector<std::string> lines;
   };
+  const std::string long_line(Input::default_buffer_size + 100, 'x');  // longer than the first buffer
   const Row rows[] = {
       {"", {}},
       {"\n", {""}},
@@ -54,51 +34,123 @@ TEST(Input, ReadsLinesWithoutTheirNewline) {
       {"a\n", {"a"}},
       {"a\nb", {"a", "b"}},
       {"a\n\nb\n\n", {"a", "", "b", ""}},
-      {"a\r\nb\r\n", {"a\r", "b\r"}},
-      {"a line longer than some buffers\nand another", {"a line longer than some buffers", "and another"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"\r\n", {""}},
+      {"a\r\r\n", {"a\r"}},
+      {"a\rb\n", {"a\rb"}},
+      {"a\r", {"a\r"}},
+      {"a\r\nb\r", {"a", "b\r"}},
+      {"a\0b\nc"s, {"a", "c"}},
+      {"\0\n\0"s, {"", ""}},
+      {"a\0\r\n"s, {"a"}},
+      {"a\r\0\n"s, {"a\r"}},
+      {"a\0b\0c\nd\0"s, {"a", "d"}},
+      {"a\0\n\nb"s, {"a", "", "b"}},
+      {long_line + "\nshort", {long_line, "short"}},
+      {long_line + "\r\n", {long_line}},
   };
   for (const Row& row : rows) {
     for (std::size_t chunk : chunk_sizes) {
       Input in(row.text, chunk);
-      EXPECT_EQ(row.lines, lines_of(in)) << row.text << " in chunks of " << chunk;
+      EXPECT_EQ(row.lines, lines_of(in)) << row.text.substr(0, 20) << " in chunks of " << chunk;
     }
   }
 }
 
-TEST(Input, KeepsZeroBytesInLines) {
-  Input in(std::string_view("a\0b\nc", 5));
-  EXPECT_EQ(std::string_view("a\0b", 3), in.read_line());
-}
-
-TEST(Input, CountsLinesOfTokens) {
-  Input in("a\nb c\r\n\n  d", 2);
-  std::vector<long> lines;
-  while (in.skip_space()) {
-    lines.push_back(in.line());
-    in.consume(in.peek_token().size());
-  }
-  EXPECT_EQ((std::vector<long>{1, 2, 2, 4}), lines);
-}
-
-TEST(Input, EndsOnTheLastLineOfText) {
+TEST(Input, CountsLinesAndEndsOnTheLastOne) {
   struct Row {
-    const char* text;
+    std::string text;
+    std::vector<long> lines;  // of each non-whitespace byte
     long end_line;
   };
-  const Row rows[] = {{"", 1}, {"a", 1}, {"a\n", 1}, {"a\n\n", 2}, {"a\nb", 2}, {"a\nb\n", 2}, {"\n\n\n", 3}};
+  const Row rows[] = {
+      {"", {}, 1},           {"a", {1}, 1},
+      {"a\n", {1}, 1},       {"a\n\n", {1}, 2},
+      {"a\nb", {1, 2}, 2},   {"a\nb\n", {1, 2}, 2},
+      {"\n\n\n", {}, 3},     {"a\nb c\r\n\n  d\v\fe", {1, 2, 2, 4, 4}, 4},
+      {"a\rb\r", {1, 1}, 1}, {"\n\na\0b\n"s, {3, 3, 3}, 3},
+  };
   for (const Row& row : rows) {
-    Input in(row.text, 1);
-    while (in.skip_space()) in.consume(in.peek_token().size());
-    EXPECT_EQ(row.end_line, in.end_line()) << row.text;
+    for (std::size_t chunk : chunk_sizes) {
+      Input in(row.text, chunk);
+      std::vector<long> lines;
+      while (!in.read_run(1).empty()) lines.push_back(in.line());
+      EXPECT_EQ(row.lines, lines) << row.text << " in chunks of " << chunk;
+      EXPECT_EQ(row.end_line, in.end_line()) << row.text << " in chunks of " << chunk;
+      EXPECT_EQ(-1, in.peek());
+    }
   }
 }
 
-TEST(Input, GivesNonWhitespaceBytesOneAtATime) {
-  Input in(" *\n.\x80 \xff", 1);
-  std::string bytes;
-  for (int byte; (byte = in.next_nonspace()) >= 0;) bytes += static_cast<char>(byte);
-  EXPECT_EQ("*.\x80\xff", bytes);
-  EXPECT_EQ(-1, in.peek());
+TEST(Input, CountsTheLinesItReads) {
+  for (std::size_t chunk : chunk_sizes) {
+    Input in("a\n\r\nb\0c\nd"sv, chunk);
+    for (long line = 1; line <= 4; ++line) {
+      EXPECT_EQ(line, in.line()) << chunk;
+      ASSERT_TRUE(in.read_line());
+    }
+    EXPECT_EQ(4, in.end_line()) << chunk;
+    EXPECT_FALSE(in.read_line());
+  }
+}
+
+bool has_space(std::string_view run) {
+  for (char c : run) {
+    if (is_space(c)) return true;
+  }
+  return false;
+}
+
+TEST(Input, ReadsRunsOfBufferedNonWhitespace) {
+  struct Row {
+    std::string_view text;
+    std::size_t most;
+    std::vector<std::string> runs;  // when the whole text is buffered
+  };
+  const Row rows[] = {
+      {"", 4, {}},
+      {" \n\t", 4, {}},
+      {"ab  cdef\tg", 3, {"ab", "cde", "f", "g"}},
+      {"\v\fabcdefghij\r\n", 100, {"abcdefghij"}},
+      {"\xff\x80\0 x"sv, 2, {"\xff\x80", "\0"s, "x"}},
+      {"a1 b2 c3", 1, {"a", "1", "b", "2", "c", "3"}},
+  };
+  for (const Row& row : rows) {
+    std::string expected_bytes;
+    for (const std::string& run : row.runs) expected_bytes += run;
+    for (std::size_t chunk : chunk_sizes) {
+      Input in(row.text, chunk);
+      std::vector<std::string> runs;
+      std::string bytes;
+      for (std::string_view run; !(run = in.read_run(row.most)).empty();) {
+        EXPECT_LE(run.size(), row.most);
+        EXPECT_FALSE(has_space(run));
+        runs.emplace_back(run);
+        bytes += run;
+      }
+      // A run ends where the buffered bytes end, so only their bytes agree.
+      EXPECT_EQ(expected_bytes, bytes) << row.text << " in chunks of " << chunk;
+      if (chunk >= row.text.size()) {
+        EXPECT_EQ(row.runs, runs) << row.text;
+      }
+    }
+  }
+}
+
+TEST(Input, PeeksWithoutSkippingOrConsuming) {
+  for (std::size_t chunk : chunk_sizes) {
+    Input in(" \xff\0x"sv, chunk);
+    EXPECT_EQ(' ', in.peek());
+    EXPECT_EQ(' ', in.peek());
+    EXPECT_EQ("\xff", in.read_run(1));
+    EXPECT_EQ(0, in.peek());
+    EXPECT_EQ("\0"sv, in.read_run(1));
+    EXPECT_EQ('x', in.peek());
+    EXPECT_EQ("x", in.read_run(1));
+    EXPECT_EQ(-1, in.peek());
+  }
+  Input empty("");
+  EXPECT_EQ(-1, empty.peek());
 }
 
 }  // namespace

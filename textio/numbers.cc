@@ -1,120 +1,127 @@
 #include "textio/numbers.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <string>
+#include <limits>
 
-#include "textio/errors.h"
+#include "textio/digits.h"
 #include "textio/input.h"
+#include "textio/plain_numbers.h"
+#include "textio/real_text.h"
+#include "textio/scan.h"
+#include "textio/token_bytes.h"
 
 namespace textio {
 namespace {
 
-bool starts_with_sign(std::string_view text) { return !text.empty() && (text[0] == '+' || text[0] == '-'); }
+using Status = NumberStatus;
 
-template <class T>
-Number<T> parse_integer(std::string_view text) {
-  Number<T> number;
-  std::size_t sign_length = text.starts_with('+') ? 1 : 0;
-  std::string_view rest = text.substr(sign_length);
-  if (sign_length == 1 && starts_with_sign(rest)) return number;
-  auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number.value);
-  if (end == rest.data()) return number;
-  number.length = sign_length + static_cast<std::size_t>(end - rest.data());
-  number.status = error == std::errc{} ? NumberStatus::ok : NumberStatus::out_of_range;
+// An integer read but not yet consumed: its magnitude, sign and length.
+struct Integer {
+  Status status = Status::not_a_number;
+  std::uint64_t magnitude = 0;
+  bool negative = false;
+  std::size_t length = 0;
+};
+
+// Reads an integer whose magnitude may be at most `most_negative` below
+// zero and `most_positive` above it, deciding "out of range" at the first
+// digit that takes it past them.
+Integer read_integer(Input& in, std::uint64_t most_negative, std::uint64_t most_positive) {
+  Integer number;
+  if (!in.start_token()) return {Status::end_of_input};
+  PlainInteger plain;
+  if (read_plain_integer(in.cursor(), in.limit(), plain)) {
+    std::uint64_t most = plain.negative ? most_negative : most_positive;
+    if (plain.magnitude > most) return {Status::out_of_range};
+    return {Status::ok, plain.magnitude, plain.negative, static_cast<std::size_t>(plain.end - in.cursor())};
+  }
+  TokenBytes at(in);
+  number.negative = at[0] == '-';
+  std::size_t i = number.negative || at[0] == '+' ? 1 : 0;
+  std::uint64_t most = number.negative ? most_negative : most_positive;
+  std::size_t first = i;
+  for (; is_digit_byte(at[i]); ++i) {
+    auto digit = static_cast<std::uint64_t>(at[i] - '0');
+    if (number.magnitude > most / 10 || (number.magnitude == most / 10 && digit > most % 10))
+      return {Status::out_of_range};
+    number.magnitude = number.magnitude * 10 + digit;
+  }
+  if (i == first) return {Status::not_a_number};
+  number.status = Status::ok;
+  number.length = i;
   return number;
 }
 
-bool is_hex_digit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+template <class T>
+Number<T> consume_integer(Input& in, std::uint64_t most_negative, std::uint64_t most_positive) {
+  Integer number = read_integer(in, most_negative, most_positive);
+  if (number.status != Status::ok) return {number.status};
+  in.advance(in.cursor() + number.length);
+  // Two's complement: the negated magnitude is the value, also at the
+  // type's lowest.
+  std::uint64_t bits = number.negative ? 0 - number.magnitude : number.magnitude;
+  return {Status::ok, static_cast<T>(bits)};
 }
 
-// "0x" followed by a hexadecimal digit, or by a point and one.
-bool starts_hexadecimal(std::string_view text) {
-  if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) return false;
-  return is_hex_digit(text[2]) || (text[2] == '.' && text.size() > 3 && is_hex_digit(text[3]));
-}
-
-// from_chars reports both overflow and underflow as out of range; strtod
-// tells them apart and gives the correctly rounded tiny value.
-double underflowed_value(std::string_view digits) {
-  std::string copy(digits);
-  return std::strtod(copy.c_str(), nullptr);
-}
+constexpr std::uint64_t int64_most = std::numeric_limits<std::int64_t>::max();
 
 }  // namespace
 
-Number<std::int32_t> parse_int32(std::string_view text) { return parse_integer<std::int32_t>(text); }
+Number<std::int32_t> read_int32(Input& in) {
+  return consume_integer<std::int32_t>(in, std::uint64_t{1} << 31, (std::uint64_t{1} << 31) - 1);
+}
 
-Number<std::int64_t> parse_int64(std::string_view text) { return parse_integer<std::int64_t>(text); }
+Number<std::int64_t> read_int64(Input& in) {
+  return consume_integer<std::int64_t>(in, int64_most + 1, int64_most);
+}
 
-Number<double> parse_double(std::string_view text) {
-  Number<double> number;
-  bool negative = starts_with_sign(text) && text[0] == '-';
-  std::size_t sign_length = starts_with_sign(text) ? 1 : 0;
-  std::string_view rest = text.substr(sign_length);
-  if (starts_with_sign(rest)) return number;
-  bool hexadecimal = starts_hexadecimal(rest);
-  std::size_t prefix_length = hexadecimal ? 2 : 0;
-  std::string_view body = rest.substr(prefix_length);
-  auto format = hexadecimal ? std::chars_format::hex : std::chars_format::general;
-  double magnitude = 0;
-  auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), magnitude, format);
-  if (end == body.data()) return number;
-  number.length = sign_length + prefix_length + static_cast<std::size_t>(end - body.data());
-  bool overflowed = false;
-  if (error == std::errc::result_out_of_range) {
-    magnitude = underflowed_value(rest.substr(0, number.length - sign_length));
-    overflowed = std::isinf(magnitude);
+Number<std::uint64_t> read_step_slowly(Input& in) {
+  return consume_integer<std::uint64_t>(in, 0, int64_most);
+}
+
+Number<std::size_t> read_steps(Input& in, std::span<std::uint64_t> steps) {
+  Number<std::uint64_t> first = read_step(in);
+  if (first.status != Status::ok) return {first.status};
+  steps[0] = first.value;
+  std::size_t count = 1;
+  const char* p = in.cursor();
+  long newlines = 0;
+  while (count < steps.size()) {
+    // Only the buffered bytes: skipping whitespace past them would wait for
+    // input before the answers of the run are written.
+    const char* token = p;
+    long skipped = 0;
+    for (; token < in.limit() && is_space(*token); ++token) skipped += *token == '\n' ? 1 : 0;
+    PlainInteger plain;
+    if (token == in.limit() || !read_plain_integer(token, in.limit(), plain) || plain.negative ||
+        plain.magnitude > int64_most)
+      break;
+    steps[count++] = plain.magnitude;
+    newlines += skipped;
+    p = plain.end;
   }
-  number.value = negative ? -magnitude : magnitude;
-  number.status = overflowed                  ? NumberStatus::out_of_range
-                  : !std::isfinite(magnitude) ? NumberStatus::not_finite
-                                              : NumberStatus::ok;
-  return number;
+  in.advance(p, newlines);
+  return {Status::ok, count};
 }
 
-namespace {
-
-template <class T>
-Number<T> read_number(Input& in, Number<T> (*parse)(std::string_view)) {
-  if (!in.skip_space()) return {NumberStatus::end_of_input, T{}, 0};
-  Number<T> number = parse(in.peek_token());
-  if (number.status == NumberStatus::ok) in.consume(number.length);
-  return number;
+Number<Real> read_real_slowly(Input& in) {
+  if (!in.start_token()) return {Status::end_of_input};
+  return read_real_text(in);
 }
 
-template <class T>
-T require_number(Input& in, std::string_view what, Number<T> (*read)(Input&)) {
-  Number<T> number = read(in);
-  if (number.status != NumberStatus::ok) reject(in, number.status, what);
-  return number.value;
-}
-
-}  // namespace
-
-Number<std::int32_t> read_int32(Input& in) { return read_number(in, parse_int32); }
-Number<std::int64_t> read_int64(Input& in) { return read_number(in, parse_int64); }
-Number<double> read_double(Input& in) { return read_number(in, parse_double); }
-
-std::int32_t require_int32(Input& in, std::string_view what) { return require_number(in, what, read_int32); }
-std::int64_t require_int64(Input& in, std::string_view what) { return require_number(in, what, read_int64); }
-double require_double(Input& in, std::string_view what) { return require_number(in, what, read_double); }
-
-void reject(Input& in, NumberStatus status, std::string_view what) {
-  std::string subject(what);
-  if (status == NumberStatus::end_of_input)
-    throw InputError{in.end_line(), "expected " + subject + ", found end of input"};
-  std::string token = quote(in.peek_token());
-  switch (status) {
-    case NumberStatus::out_of_range:
-      throw InputError{in.line(), subject + " out of range: " + token};
-    case NumberStatus::not_finite:
-      throw InputError{in.line(), "expected a finite " + subject + ", found " + token};
-    default:
-      throw InputError{in.line(), "expected " + subject + ", found " + token};
+Number<std::string_view> read_digit_string(Input& in) {
+  if (!in.start_token()) return {Status::end_of_input};
+  std::size_t length = 0;
+  for (;;) {
+    length += leading_digits(in.cursor() + length, in.limit());
+    if (in.cursor() + length < in.limit()) {
+      if (length == 0 || !is_space(in.cursor()[length])) return {Status::not_a_number};
+      break;
+    }
+    if (!in.read_more()) break;
   }
+  std::string_view digits(in.cursor(), length);
+  in.advance(in.cursor() + length);
+  return {Status::ok, digits};
 }
 
 }  // namespace textio

@@ -1,48 +1,79 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
+
+#include "textio/input.h"
+#include "textio/plain_numbers.h"
 
 namespace textio {
 
-class Input;
+// The readers of numbers. Each skips whitespace and reads the value at the
+// front of the next token as C's formatted reads read it, deciding as soon
+// as the bytes read decide: it keeps no more of a token in memory than a
+// valid value needs, and reads no byte past the one that ends the value. A
+// value is consumed only when it is read (status ok); otherwise the token
+// stays at the read position, for textio::reject to quote.
+enum class NumberStatus { ok, end_of_input, not_a_number, out_of_range };
 
-enum class NumberStatus { ok, end_of_input, not_a_number, out_of_range, not_finite };
-
-// A number read from the front of a token. `length` is the number of bytes
-// it took; the rest of the token is left for the next read, as the formatted
-// reads of C leave "abc" of "12abc".
 template <class T>
 struct Number {
   NumberStatus status = NumberStatus::not_a_number;
   T value{};
-  std::size_t length = 0;
 };
 
-// An optional '+' or '-', then decimal digits (leading zeros are decimal).
-// Out-of-range values are reported, never wrapped.
-Number<std::int32_t> parse_int32(std::string_view text);
-Number<std::int64_t> parse_int64(std::string_view text);
-
-// What strtod accepts (decimal or hexadecimal form), correctly rounded;
-// infinity, NaN and values that overflow a double are rejected.
-Number<double> parse_double(std::string_view text);
-
-// Skip whitespace, then parse the front of the next token. The number is
-// consumed only when the status is ok; otherwise the token stays unread, so
-// the caller can quote it.
+// An optional '+' or '-', then decimal digits (leading zeros are decimal);
+// the value ends at the first byte that is not a digit ("12abc" is 12,
+// leaving "abc"). A value outside the type is out of range, never wrapped.
 Number<std::int32_t> read_int32(Input& in);
 Number<std::int64_t> read_int64(Input& in);
-Number<double> read_double(Input& in);
 
-// As the read functions, but anything other than a number throws an
-// InputError that names `what` was expected and quotes what was found.
-std::int32_t require_int32(Input& in, std::string_view what);
-std::int64_t require_int64(Input& in, std::string_view what);
-double require_double(Input& in, std::string_view what);
+// A step number: an integer as read_int64 reads it, from 0 ("-0" too) to
+// 2^63 - 1; a negative one is out of range. The common token, digits whose
+// end is buffered, is read inline: step numbers come by the million.
+Number<std::uint64_t> read_step_slowly(Input& in);
+inline Number<std::uint64_t> read_step(Input& in) {
+  PlainInteger plain;
+  if (in.start_token() && read_plain_integer(in.cursor(), in.limit(), plain) && !plain.negative &&
+      plain.magnitude <= std::uint64_t{INT64_MAX}) {
+    in.advance(plain.end);
+    return {NumberStatus::ok, plain.magnitude};
+  }
+  return read_step_slowly(in);
+}
 
-// Throws the InputError for a read that did not give a number.
-[[noreturn]] void reject(Input& in, NumberStatus status, std::string_view what);
+// Reads a run of step numbers into `steps`: the first as read_step reads
+// it, waiting for input if need be, then those that follow in the buffered
+// input, up to steps.size() in all, stopping before any token that is not
+// a plain step number (the next call reads it). A loop can then work out
+// the answers of the run side by side. The status is that of the first
+// read; the value is how many were read.
+Number<std::size_t> read_steps(Input& in, std::span<std::uint64_t> steps);
+
+// A number as strtod reads it (decimal with an optional fraction and
+// exponent, or the hexadecimal form), correctly rounded. Infinity, NaN and
+// values that overflow a double are out of range.
+struct Real {
+  double value = 0;
+  // The exact value when the token denotes a whole number of at most 63
+  // bits, however it is written ("12", "12.0", "1.2e1", "0x1p4").
+  std::optional<std::int64_t> whole;
+};
+Number<Real> read_real_slowly(Input& in);
+inline Number<Real> read_real(Input& in) {
+  PlainReal plain;
+  if (in.start_token() && read_plain_real(in.cursor(), in.limit(), plain)) {
+    in.advance(plain.end);
+    return {NumberStatus::ok, {plain.value, plain.whole}};
+  }
+  return read_real_slowly(in);
+}
+
+// A whole token of decimal digits, up to whitespace or the end of input;
+// a token with any other byte is not a number. The view stays valid until
+// the next read.
+Number<std::string_view> read_digit_string(Input& in);
 
 }  // namespace textio

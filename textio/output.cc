@@ -1,5 +1,6 @@
 #include "textio/output.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,13 +13,13 @@
 
 namespace textio {
 
-Output::Output(int fd, std::size_t capacity) : fd_(fd), buffer_(std::max<std::size_t>(capacity, 1)) {
+Output::Output(int fd, std::size_t capacity) : fd_(fd), buffer_(std::max(capacity, min_capacity)) {
   pos_ = buffer_.data();
   end_ = pos_ + buffer_.size();
 }
 
 Output::Output(std::string& sink, std::size_t capacity)
-    : sink_(&sink), buffer_(std::max<std::size_t>(capacity, 1)) {
+    : sink_(&sink), buffer_(std::max(capacity, min_capacity)) {
   pos_ = buffer_.data();
   end_ = pos_ + buffer_.size();
 }
@@ -36,16 +37,8 @@ void Output::write(std::string_view text) {
   pos_ += text.size();
 }
 
-namespace {
-
-// Integers are formatted straight into the buffer when it has room;
-// format_int and format_uint may store up to 24 bytes.
-constexpr std::ptrdiff_t integer_room = 24;
-
-}  // namespace
-
 void Output::write_int(std::int64_t value) {
-  if (end_ - pos_ >= integer_room) {
+  if (static_cast<std::size_t>(end_ - pos_) >= integer_room) {
     pos_ = format_int(pos_, value);
     return;
   }
@@ -54,7 +47,7 @@ void Output::write_int(std::int64_t value) {
 }
 
 void Output::write_uint(std::uint64_t value) {
-  if (end_ - pos_ >= integer_room) {
+  if (static_cast<std::size_t>(end_ - pos_) >= integer_room) {
     pos_ = format_uint(pos_, value);
     return;
   }
@@ -80,6 +73,12 @@ void Output::send(std::string_view bytes) {
       continue;
     }
     if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      // A descriptor left non-blocking by whoever started us: wait for room.
+      pollfd ready{fd_, POLLOUT, 0};
+      ::poll(&ready, 1, -1);
+      continue;
+    }
     int error = errno;
     if (error == EPIPE) {
       // The reader has gone: end as a filter killed by SIGPIPE does, even

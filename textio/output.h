@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "textio/buffer.h"
+#include "textio/digits.h"
 
 namespace textio {
 
@@ -15,6 +16,9 @@ namespace textio {
 class Output {
  public:
   static constexpr std::size_t default_capacity = std::size_t{1} << 18;
+  static constexpr std::size_t min_capacity = 64;
+  // The most bytes that format_int and format_uint store.
+  static constexpr std::size_t integer_room = 24;
 
   explicit Output(int fd, std::size_t capacity = default_capacity);
   explicit Output(std::string& sink, std::size_t capacity = default_capacity);
@@ -24,6 +28,15 @@ class Output {
     *pos_++ = c;
   }
   void write(std::string_view text);
+  // Room for `bytes` (at most min_capacity) bytes to be written in place:
+  // returns where they go; wrote() takes the end of what was written.
+  char* room(std::size_t bytes) {
+    if (static_cast<std::size_t>(end_ - pos_) < bytes) flush();
+    return pos_;
+  }
+  void wrote(char* end) { pos_ = end; }
+  // Writes the line "A B".
+  void write_pair(std::int64_t a, std::int64_t b) { wrote(format_pair(room(2 * integer_room + 2), a, b)); }
   void write_int(std::int64_t value);
   void write_uint(std::uint64_t value);
   // Writes everything pending.

@@ -25,4 +25,11 @@ MemoryRun run_in_memory(void (&loop)(Input&, Output&), std::string_view input,
                         std::size_t chunk_size = Input::default_buffer_size,
                         std::size_t output_capacity = 16);
 
+// Whether two runs wrote the same bytes and ended alike: without an error,
+// or with the same line and message.
+inline bool same_outcome(const MemoryRun& a, const MemoryRun& b) {
+  if (a.out != b.out || a.error.has_value() != b.error.has_value()) return false;
+  return !a.error || (a.error->line == b.error->line && a.error->message == b.error->message);
+}
+
 }  // namespace textio

@@ -9,8 +9,11 @@ namespace {
 
 // Echoes integers until the end of input.
 void echo_integers(Input& in, Output& out) {
-  while (in.skip_space()) {
-    out.write_int(require_int64(in, "an integer"));
+  for (;;) {
+    Number<std::int64_t> number = read_int64(in);
+    if (number.status == NumberStatus::end_of_input) return;
+    if (number.status != NumberStatus::ok) reject(in, "an integer");
+    out.write_int(number.value);
     out.put('\n');
   }
 }

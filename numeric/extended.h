@@ -3,7 +3,7 @@
 #include <limits>
 #include <type_traits>
 
-namespace textio {
+namespace numeric {
 
 // The floating-point type with a 64-bit significand, in which the original
 // platform carried arithmetic between a load and a store: long double where
@@ -11,4 +11,4 @@ namespace textio {
 // `extended` and cast to double where a result is stored.
 using extended = std::conditional_t<std::numeric_limits<long double>::digits == 64, long double, double>;
 
-}  // namespace textio
+}  // namespace numeric

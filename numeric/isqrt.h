@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace textio {
+namespace numeric {
 
 __extension__ typedef unsigned __int128 uint128;
 
@@ -46,4 +46,4 @@ inline std::uint64_t isqrt_ceil(uint128 n) {
   return static_cast<uint128>(r) * r == n ? r : r + 1;
 }
 
-}  // namespace textio
+}  // namespace numeric

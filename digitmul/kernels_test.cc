@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "digitmul/loop.h"
+#include "digitmul/multiply.h"
+#include "numeric/cpu.h"
+#include "textio/run_in_memory.h"
+
+namespace digitmul {
+namespace {
+
+struct Pair {
+  std::size_t first_digits;
+  std::size_t second_digits;
+  bool nines;  // column sums as large as they get
+};
+
+// Row by row on both sides of the limit, then through transforms, with
+// operands of equal and of very different lengths.
+constexpr std::size_t edge = schoolbook_limit * limb_digits;
+constexpr Pair pairs[] = {
+    {3000, 600, false},    {600, 600, true},     {edge, edge, false},        {edge + 9, edge + 9, true},
+    {40000, 30000, false}, {25000, 25000, true}, {60000, edge + 100, false}, {edge + 100, 50000, true},
+};
+
+std::string input_of_pairs() {
+  std::mt19937 random(31);
+  std::string input;
+  for (const Pair& pair : pairs) {
+    for (std::size_t digits : {pair.first_digits, pair.second_digits}) {
+      for (std::size_t i = 0; i < digits; ++i)
+        input += pair.nines ? '9' : static_cast<char>('0' + random() % 10);
+      input += '\n';
+    }
+  }
+  return input;
+}
+
+// The whole loop under each level forced in turn writes the same bytes as
+// under the portable one. Levels this processor lacks are left out.
+TEST(Kernels, WriteTheSameProductsAtEveryLevel) {
+  const std::string input = input_of_pairs();
+  std::string portable;
+  for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) {
+    numeric::CpuLevelLimit limit(level);
+    textio::MemoryRun run = textio::run_in_memory(multiply_pairs, input);
+    ASSERT_FALSE(run.error) << run.error->message;
+    ASSERT_EQ(std::size(pairs), static_cast<std::size_t>(std::count(run.out.begin(), run.out.end(), '\n')));
+    if (level == numeric::CpuLevel::portable) portable = run.out;
+    auto differ = std::mismatch(portable.begin(), portable.end(), run.out.begin(), run.out.end());
+    EXPECT_TRUE(differ.first == portable.end() && differ.second == run.out.end())
+        << numeric::cpu_level_name(level) << " differs from byte " << differ.first - portable.begin();
+  }
+}
+
+}  // namespace
+}  // namespace digitmul

@@ -1,0 +1,118 @@
+#include "textio/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "textio/input.h"
+#include "textio/numbers.h"
+
+namespace textio {
+namespace {
+
+using namespace std::literals;
+
+TEST(Quote, EscapesWhatATerminalWouldObeyOrCannotShow) {
+  struct Row {
+    std::string token;
+    std::string quoted;
+  };
+  const std::string a37(37, 'a'), a38(38, 'a'), a39(39, 'a'), a40(40, 'a');
+  std::string nuls_escaped;
+  for (std::size_t i = 0; i < longest_quote; ++i) nuls_escaped += R"(\x00)";
+  const Row rows[] = {
+      {"abc", R"("abc")"},
+      {"", R"("")"},
+      {"\x1b[31m", R"("\x1b[31m")"},
+      {"\a\b\x1f", R"("\x07\x08\x1f")"},
+      {"a\0b"s, R"("a\x00b")"},
+      {"\x7f", R"("\x7f")"},
+      {"\xc2\x80|\xc2\x9b|\xc2\x9f", R"("\xc2\x80|\xc2\x9b|\xc2\x9f")"},
+      {"\xc2\xa0", "\"\xc2\xa0\""},
+      {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", "\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\""},
+      {"\xef\xbf\xbf\xf4\x8f\xbf\xbf", "\"\xef\xbf\xbf\xf4\x8f\xbf\xbf\""},
+      {"\xff\xfe", R"("\xff\xfe")"},
+      {"a\x80z", R"("a\x80z")"},
+      {"\xc0\xaf", R"("\xc0\xaf")"},
+      {"\xc1\xbf", R"("\xc1\xbf")"},
+      {"\xe0\x80\xaf", R"("\xe0\x80\xaf")"},
+      {"\xf0\x80\x80\xaf", R"("\xf0\x80\x80\xaf")"},
+      {"\xed\xa0\x80", R"("\xed\xa0\x80")"},
+      {"\xf4\x90\x80\x80", R"("\xf4\x90\x80\x80")"},
+      {"\xf5\x80\x80\x80", R"("\xf5\x80\x80\x80")"},
+      {"a\xe2\x82", R"("a\xe2\x82")"},
+      {"\xe2\x82z", R"("\xe2\x82z")"},
+      {"\xf0\x9f\x98", R"("\xf0\x9f\x98")"},
+      {R"(a\b"c)", R"("a\\b\"c")"},
+      {a40 + "b", "\"" + a40 + "\""},
+      {a38 + "\xc3\xa9", "\"" + a38 + "\xc3\xa9\""},
+      {a39 + "\xc3\xa9", "\"" + a39 + "\""},
+      {a38 + "\xe2\x82\xac", "\"" + a38 + "\""},
+      {a37 + "\xf0\x9f\x98\x80", "\"" + a37 + "\""},
+      {a39 + "\xff", "\"" + a39 + R"(\xff")"},
+      {std::string(41, '\0'), '"' + nuls_escaped + '"'},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.quoted, quote(row.token)) << row.token;
+}
+
+const std::size_t chunk_sizes[] = {1, 2, 3, 5, 64, 1 << 20};
+
+// Reads integers until one fails, and rejects that one.
+InputError rejection(std::string_view text, std::size_t chunk) {
+  Input in(text, chunk);
+  while (read_int64(in).status == NumberStatus::ok) {
+  }
+  try {
+    reject(in, "an integer");
+  } catch (const InputError& error) {
+    return error;
+  }
+  return {0, "no error"};
+}
+
+TEST(Reject, QuotesTheTokenOnItsLine) {
+  struct Row {
+    std::string text;
+    long line;
+    std::string found;
+  };
+  const std::string a37(37, 'a'), a38(38, 'a'), x40(40, 'x');
+  const Row rows[] = {
+      {"", 1, "end of input"},
+      {"\n", 1, "end of input"},
+      {"1 2", 1, "end of input"},
+      {"1\n2\n", 2, "end of input"},
+      {"1\n2\n\n\n", 4, "end of input"},
+      {"1\n2\n x", 3, R"("x")"},
+      {"1\r\n2\r\n\tx7 8", 3, R"("x7")"},
+      {"1\n2\n12abc", 3, R"("abc")"},
+      {"\n\n99999999999999999999 1", 3, R"("99999999999999999999")"},
+      {"\n\n\n" + x40 + "tail", 4, '"' + x40 + '"'},
+      {"5\n" + a37 + "\xf0\x9f\x98\x80tail", 2, '"' + a37 + '"'},
+      {"5\n" + a38 + "\xc3\xa9tail", 2, '"' + a38 + "\xc3\xa9\""},
+      {"\xff\n", 1, R"("\xff")"},
+      {"1\n\"\\", 2, R"("\"\\")"},
+  };
+  for (const Row& row : rows) {
+    for (std::size_t chunk : chunk_sizes) {
+      InputError error = rejection(row.text, chunk);
+      EXPECT_EQ(row.line, error.line) << row.text << " " << chunk;
+      EXPECT_EQ("expected an integer, found " + row.found, error.message) << row.text << " " << chunk;
+    }
+  }
+}
+
+TEST(Reject, QuotesTheTokenJustRead) {
+  Input in(" \n-12 x");
+  ASSERT_EQ(-12, read_int64(in).value);
+  try {
+    reject(in, "a count");
+    FAIL();
+  } catch (const InputError& error) {
+    EXPECT_EQ(2, error.line);
+    EXPECT_EQ(R"(expected a count, found "-12")", error.message);
+  }
+}
+
+}  // namespace
+}  // namespace textio
