@@ -1,30 +1,48 @@
 #include "squarepath/loop.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "squarepath/path.h"
+#include "textio/digits.h"
 #include "textio/errors.h"
 #include "textio/numbers.h"
 
 namespace squarepath {
 
+namespace {
+
+// How many step numbers are read and answered together.
+constexpr std::size_t run_length = 256;
+// The longest line: two 64-bit values, a blank and a newline.
+constexpr std::size_t longest_line = 2 * textio::Output::integer_room + 2;
+
+}  // namespace
+
 // Step numbers are read a run at a time and their cells worked out before
 // any is written: the square roots of a run then overlap one another, which
-// they cannot while each waits for the line before it.
+// they cannot while each waits for the line before it. The lines of a run
+// go out at once, cheaper than asking the output for room line by line.
 void answer_steps(textio::Input& in, textio::Output& out) {
-  std::array<std::uint64_t, 256> steps;
-  std::array<Cell, 256> cells;
+  std::array<std::uint64_t, run_length> steps;
+  std::array<Cell, run_length> cells;
+  std::array<char, run_length * longest_line> text;
   for (;;) {
     textio::Number<std::size_t> run = textio::read_steps(in, steps);
     if (run.status == textio::NumberStatus::end_of_input) return;
     if (run.status != textio::NumberStatus::ok) textio::reject(in, "a step number from 0 to 2^63 - 1");
-    for (std::size_t i = 0; i < run.value; ++i) cells[i] = cell_of_step(steps[i]);
-    for (std::size_t i = 0; i < run.value; ++i) {
-      // The step number 0 ends the run; nothing after it is answered.
-      if (steps[i] == 0) return;
-      out.write_pair(static_cast<std::int64_t>(cells[i].first), static_cast<std::int64_t>(cells[i].second));
+    // The step number 0 ends the run; nothing after it is answered.
+    auto answered =
+        static_cast<std::size_t>(std::find(steps.begin(), steps.begin() + run.value, 0) - steps.begin());
+    for (std::size_t i = 0; i < answered; ++i) cells[i] = cell_of_step(steps[i]);
+    char* at = text.data();
+    for (std::size_t i = 0; i < answered; ++i) {
+      at = textio::format_pair(at, static_cast<std::int64_t>(cells[i].first),
+                               static_cast<std::int64_t>(cells[i].second));
     }
+    out.write({text.data(), static_cast<std::size_t>(at - text.data())});
+    if (answered < run.value) return;
   }
 }
 

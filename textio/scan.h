@@ -44,7 +44,8 @@ inline std::size_t leading_digits(const char* begin, const char* end) {
 // The number of bytes at the start of [begin, end) that are not
 // whitespace. Blocks of 32 bytes are tested at once, branch-free, which
 // compilers turn into vector code; the block that holds whitespace is then
-// searched.
+// searched eight bytes at a time for a byte below '!', the first of which
+// is exact: it is whitespace, or a control byte that is not and is passed.
 inline std::size_t leading_nonspace(const char* begin, const char* end) {
   constexpr std::ptrdiff_t block = 32;
   const char* p = begin;
@@ -55,6 +56,17 @@ inline std::size_t leading_nonspace(const char* begin, const char* end) {
       any |= static_cast<unsigned char>((c == ' ') | (static_cast<unsigned char>(c - '\t') < 5));
     }
     if (any != 0) break;
+  }
+  while (end - p >= 8) {
+    std::uint64_t word = load_word(p);
+    std::uint64_t below = (word - 0x2121212121212121ULL) & ~word & 0x8080808080808080ULL;
+    if (below == 0) {
+      p += 8;
+      continue;
+    }
+    p += std::countr_zero(below) / 8;
+    if (is_space(*p)) return static_cast<std::size_t>(p - begin);
+    ++p;
   }
   while (p < end && !is_space(*p)) ++p;
   return static_cast<std::size_t>(p - begin);
