@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "sumreach/big_int.h"
 #include "sumreach/reach.h"
 #include "textio/errors.h"
 #include "textio/numbers.h"
@@ -15,19 +17,31 @@ namespace {
 
 bool is_exact(const textio::Real& value) { return value.whole && std::llabs(*value.whole) <= exact_limit; }
 
+bool is_whole(const textio::Real& value) { return value.whole || value.big; }
+
+BigInt exact_value(const textio::Real& value) {
+  if (value.whole) return BigInt(*value.whole);
+  const textio::Real::WholeText& big = *value.big;
+  return BigInt(big.negative, big.digits, big.radix, static_cast<std::uint64_t>(big.exponent));
+}
+
 std::string shortest(double value) {
   char text[32];
   auto result = std::to_chars(text, text + sizeof text, value);
   return {text, result.ptr};
 }
 
-// Writes the first term that reaches the target. Whole numbers within
-// exact_limit are answered exactly, any other pair as the floating-point
-// steps answer it.
+// Writes the first term that reaches the target. Whole numbers get the
+// exact answer, in 128-bit integers within exact_limit and in GMP integers
+// beyond; a pair with a fraction gets the floating-point steps' answer.
 void write_first_term(textio::Input& in, const textio::Real& start, const textio::Real& target,
                       textio::Output& out) {
   if (is_exact(start) && is_exact(target)) {
     out.write_int(first_term(*start.whole, *target.whole));
+    return;
+  }
+  if (is_whole(start) && is_whole(target)) {
+    out.write(first_term(exact_value(start), exact_value(target)).decimal());
     return;
   }
   double term = first_term_in_steps(start.value, target.value);

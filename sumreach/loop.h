@@ -6,12 +6,13 @@
 namespace sumreach {
 
 // Reads pairs of a start value and a target until the end of input and
-// writes the first term that reaches each target, one per line, as "%.0f"
-// writes it. Whole numbers within exact_limit are answered exactly; any
-// other pair as the floating-point steps answer it. Throws
+// writes the first term that reaches each target, one per line. A pair of
+// whole numbers (any finite double's magnitude, however written) gets the
+// exact answer with all its digits; a pair with a fraction gets the answer
+// of the floating-point steps, as "%.0f" writes it. Throws
 // textio::InputError for a token that is not a finite number, a negative
-// target, a start value without a target, or a pair whose steps leave the
-// range of a double.
+// target, a start value without a target, or a pair with a fraction whose
+// steps leave the range of a double.
 void answer_pairs(textio::Input& in, textio::Output& out);
 
 }  // namespace sumreach

@@ -24,29 +24,53 @@ TEST(AnswerPairs, AnswersEachPair) {
                        {"4611686018427387904 4611686018427387904\n", "4611686018427387904\n"},
                        {"-4611686018427387904 4611686018427387904\n", "4611686018427387905\n"},
                        {"9007199254740993 0\n9007199254740993.0 0\n", "9007199254740992\n9007199254740992\n"},
-                       {"99999999999999999999 0\n", "100000000000000000000\n"},
+                       {"99999999999999999999 0\n", "99999999999999999998\n"},
                        {"-0 -0\n-0.0 0\n", "0\n0\n"},
                    });
 }
 
+TEST(AnswerPairs, AnswersWholeNumbersBeyond2To62Exactly) {
+  const std::string ten_to_300 = "1" + std::string(300, '0');
+  const std::string ten_to_300_and_1 = "1" + std::string(299, '0') + "1";
+  e2e::expect_runs(answer_pairs, {
+                                     {"4611686018427387905 4611686018427387905\n", "4611686018427387905\n"},
+                                     {"4611686018427387904 4611686018427387905\n", "4611686018427387905\n"},
+                                     {"5000000000000000000 0\n", "4999999999999999999\n"},
+                                     {"-9223372036854775808 0\n", "9223372036854775808\n"},
+                                     {"1e300 1e300\n1e300 0x1p-0\n", ten_to_300 + "\n" + ten_to_300 + "\n"},
+                                     {"-1e300 0\n-1e300 1\n", ten_to_300 + "\n" + ten_to_300_and_1 + "\n"},
+                                     {"0x1p70 0\n", "1180591620717411303423\n"},
+                                     {"1 1e40\n", "141421356237309504880\n"},
+                                     {"0 1.5e19\n", "5477225575\n"},
+                                 });
+}
+
+TEST(AnswerPairs, FollowsTheStepsForAPairWithAFraction) {
+  e2e::expect_runs(answer_pairs, {
+                                     {"0.5 1e19\n", "4472135954\n"},
+                                     {"4611686018427387905 0.5\n", "4611686018427387904\n"},
+                                 });
+}
+
 TEST(AnswerPairs, RejectsWhatItCannotAnswerAfterTheEarlierAnswers) {
-  e2e::expect_runs(
-      answer_pairs,
-      {
-          {"1 10\n5", "4\n", 2, "expected a finite target of 0 or more, found end of input"},
-          {"1 10\n5\n\n", "4\n", 3, "expected a finite target of 0 or more, found end of input"},
-          {"1 10\nx 1", "4\n", 2, "expected a finite start value, found \"x\""},
-          {"1 10\n3 12abc\n", "4\n5\n", 2, "expected a finite start value, found \"abc\""},
-          {"1 10\n3abc 12\n", "4\n", 2, "expected a finite target of 0 or more, found \"abc\""},
-          {"1 -5", "", 1, "expected a finite target of 0 or more, found \"-5\""},
-          {"1 -0.5", "", 1, "expected a finite target of 0 or more, found \"-0.5\""},
-          {"inf 1", "", 1, "expected a finite start value, found \"inf\""},
-          {"1\nnan", "", 2, "expected a finite target of 0 or more, found \"nan\""},
-          {"1e999 1", "", 1, "expected a finite start value, found \"1e999\""},
-          {"1e300 1", "", 1, "expected a pair with a finite answer, found start value 1e+300 and target 1"},
-          {"0\n1e308", "", 2, "expected a pair with a finite answer, found start value 0 and target 1e+308"},
-          {"- 1", "", 1, "expected a finite start value, found \"-\""},
-      });
+  e2e::expect_runs(answer_pairs,
+                   {
+                       {"1 10\n5", "4\n", 2, "expected a finite target of 0 or more, found end of input"},
+                       {"1 10\n5\n\n", "4\n", 3, "expected a finite target of 0 or more, found end of input"},
+                       {"1 10\nx 1", "4\n", 2, "expected a finite start value, found \"x\""},
+                       {"1 10\n3 12abc\n", "4\n5\n", 2, "expected a finite start value, found \"abc\""},
+                       {"1 10\n3abc 12\n", "4\n", 2, "expected a finite target of 0 or more, found \"abc\""},
+                       {"1 -5", "", 1, "expected a finite target of 0 or more, found \"-5\""},
+                       {"1 -0.5", "", 1, "expected a finite target of 0 or more, found \"-0.5\""},
+                       {"inf 1", "", 1, "expected a finite start value, found \"inf\""},
+                       {"1\nnan", "", 2, "expected a finite target of 0 or more, found \"nan\""},
+                       {"1e999 1", "", 1, "expected a finite start value, found \"1e999\""},
+                       {"1e300 0.5", "", 1,
+                        "expected a pair with a finite answer, found start value 1e+300 and target 0.5"},
+                       {"0.5\n1e308", "", 2,
+                        "expected a pair with a finite answer, found start value 0.5 and target 1e+308"},
+                       {"- 1", "", 1, "expected a finite start value, found \"-\""},
+                   });
 }
 
 }  // namespace

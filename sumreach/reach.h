@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
+#include "sumreach/big_int.h"
+
 namespace sumreach {
 
-// Start values and targets of at most this magnitude are answered exactly.
+// Start values and targets of at most this magnitude are answered in
+// 128-bit integers; larger whole numbers in GMP integers.
 inline constexpr std::int64_t exact_limit = std::int64_t{1} << 62;
 
 // The first term n at which the run S + (S + 1) + ... + n reaches the target
@@ -14,9 +17,13 @@ inline constexpr std::int64_t exact_limit = std::int64_t{1} << 62;
 // otherwise. Exact; requires |S| <= exact_limit and 0 <= D <= exact_limit.
 std::int64_t first_term(std::int64_t start, std::int64_t target);
 
-// The same answer worked out in floating point, step by step as the original
-// did: every step in extended precision, rounded to double where it stores
-// its result. May be fractional, infinite or NaN.
+// The same exact answer for whole numbers of any magnitude; requires D >= 0.
+BigInt first_term(const BigInt& start, const BigInt& target);
+
+// The same answer worked out in floating point, step by step: every step in
+// x87 80-bit extended precision, rounded to double where it stores its
+// result. The answer for pairs with a fraction. May be fractional, infinite
+// or NaN.
 double first_term_in_steps(double start, double target);
 
 }  // namespace sumreach

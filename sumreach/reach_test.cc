@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace sumreach {
@@ -59,6 +60,96 @@ TEST(FirstTerm, IsExactUpToTheLimit) {
     if (term > start) {
       EXPECT_LT(run_sum(start, term - 1), target) << start << " " << target;
     }
+  }
+}
+
+// Whether S + (S + 1) + ... + n, that is (n - S + 1)(S + n) / 2, reaches D.
+bool reaches(const BigInt& start, const BigInt& last, const BigInt& target) {
+  BigInt count, sum;
+  mpz_sub(count.get(), last.get(), start.get());
+  mpz_add_ui(count.get(), count.get(), 1);
+  mpz_add(sum.get(), start.get(), last.get());
+  mpz_mul(sum.get(), sum.get(), count.get());
+  mpz_fdiv_q_2exp(sum.get(), sum.get(), 1);
+  return mpz_cmp(sum.get(), target.get()) >= 0;
+}
+
+// The answer by its definition. For D >= 1 it lies in [|S|, |S| + D]: runs
+// that end below |S| sum to at most 0 (or do not start), and beyond |S|
+// every term adds at least 1. The run sums grow there, so bisection finds
+// the first that reaches D.
+BigInt reference_first_term(const BigInt& start, const BigInt& target) {
+  BigInt low, high, middle;
+  mpz_abs(low.get(), start.get());
+  if (mpz_sgn(target.get()) == 0) {
+    if (mpz_sgn(start.get()) > 0) mpz_sub_ui(low.get(), low.get(), 1);
+    return low;
+  }
+  mpz_add(high.get(), low.get(), target.get());
+  while (mpz_cmp(low.get(), high.get()) < 0) {
+    mpz_add(middle.get(), low.get(), high.get());
+    mpz_fdiv_q_2exp(middle.get(), middle.get(), 1);
+    if (reaches(start, middle, target)) {
+      mpz_set(high.get(), middle.get());
+    } else {
+      mpz_add_ui(low.get(), middle.get(), 1);
+    }
+  }
+  return low;
+}
+
+BigInt power_of_two(unsigned long exponent, long offset) {
+  BigInt value(offset);
+  BigInt power;
+  mpz_setbit(power.get(), exponent);
+  mpz_add(value.get(), value.get(), power.get());
+  return value;
+}
+
+TEST(FirstTerm, IsExactBeyondTheLimitAtThePowersOfTwo) {
+  std::vector<BigInt> magnitudes;
+  for (unsigned long exponent : {61ul, 62ul, 63ul, 64ul, 126ul, 127ul, 128ul, 129ul, 1000ul}) {
+    for (long offset : {-1, 0, 1}) magnitudes.push_back(power_of_two(exponent, offset));
+  }
+  for (const BigInt& start : magnitudes) {
+    for (const BigInt& target : magnitudes) {
+      BigInt negative_start;
+      mpz_neg(negative_start.get(), start.get());
+      for (const BigInt* s : {&start, static_cast<const BigInt*>(&negative_start)}) {
+        EXPECT_EQ(reference_first_term(*s, target).decimal(), first_term(*s, target).decimal())
+            << s->decimal() << " " << target.decimal();
+      }
+    }
+  }
+}
+
+TEST(FirstTerm, IsExactForHugePairs) {
+  gmp_randstate_t state;
+  gmp_randinit_mt(state);
+  gmp_randseed_ui(state, 13);
+  std::mt19937_64 random(13);
+  for (int i = 0; i < 3000; ++i) {
+    BigInt start, target;
+    // Random bit lengths up to 1000, with long runs of ones and zeros.
+    mpz_rrandomb(start.get(), state, 1 + random() % 1000);
+    mpz_rrandomb(target.get(), state, 1 + random() % 1000);
+    if (i % 2) mpz_neg(start.get(), start.get());
+    if (i % 7 == 0) mpz_set_ui(target.get(), random() % 3);
+    ASSERT_EQ(reference_first_term(start, target).decimal(), first_term(start, target).decimal())
+        << start.decimal() << " " << target.decimal();
+  }
+  gmp_randclear(state);
+}
+
+TEST(FirstTerm, AgreesIn128BitAndGmpIntegersUpToTheLimit) {
+  std::mt19937_64 random(3);
+  std::uniform_int_distribution<std::int64_t> any_start(-exact_limit, exact_limit);
+  std::uniform_int_distribution<std::int64_t> any_target(0, exact_limit);
+  for (int i = 0; i < 20000; ++i) {
+    std::int64_t start = any_start(random) >> (i % 63);
+    std::int64_t target = any_target(random) >> (i % 61);
+    ASSERT_EQ(std::to_string(first_term(start, target)), first_term(BigInt(start), BigInt(target)).decimal())
+        << start << " " << target;
   }
 }
 

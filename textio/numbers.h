@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "textio/input.h"
@@ -56,10 +58,36 @@ Number<std::size_t> read_steps(Input& in, std::span<std::uint64_t> steps);
 // exponent, or the hexadecimal form), correctly rounded. Infinity, NaN and
 // values that overflow a double are out of range.
 struct Real {
+  // A whole number as its token spells it: digits * radix^exponent, the
+  // significant digits with no leading or trailing zeros (those go into
+  // the exponent, which is never negative). The hexadecimal form is
+  // spelled in bits (radix 2), so that its power of two never has to
+  // divide its digits ("0x8p-3" is 1). Text, not a value: textio does no
+  // arithmetic beyond what a double or 63 bits need.
+  struct WholeText {
+    bool negative = false;
+    std::string digits;
+    int radix = 10;
+    std::int64_t exponent = 0;
+  };
+  Real() = default;
+  // Sets `whole` field by field: the inline path has just written the
+  // optional in two pieces, and GCC would copy it as one 16-byte block,
+  // which waits for both stores (sumreach took half again its time on 3
+  // million pairs).
+  Real(double number, std::optional<std::int64_t> whole_number) : value(number) {
+    if (whole_number) whole = *whole_number;
+  }
+
   double value = 0;
   // The exact value when the token denotes a whole number of at most 63
   // bits, however it is written ("12", "12.0", "1.2e1", "0x1p4").
   std::optional<std::int64_t> whole;
+  // A whole number beyond 63 bits ("1e300", "0x1p1000"). Only tokens the
+  // inline path leaves are this long, so only the slow path fills it. A
+  // pointer, not an optional: the inline path then stores 8 bytes, where
+  // GCC clears the whole of an optional WholeText, all 96 bytes.
+  std::unique_ptr<const WholeText> big;
 };
 Number<Real> read_real_slowly(Input& in);
 inline Number<Real> read_real(Input& in) {

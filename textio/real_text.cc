@@ -1,12 +1,14 @@
 #include "textio/real_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "textio/digits.h"
 #include "textio/token_bytes.h"
@@ -75,41 +77,63 @@ NumberStatus scan(TokenBytes& at, Input& in, Parts& parts) {
 
 std::uint64_t digits_value(std::string_view digits, int base) {
   std::uint64_t value = 0;
-  for (char c : digits) {
-    int digit = is_digit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
-    value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
-  }
+  for (char c : digits)
+    value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(c - '0');
   return value;
 }
 
-// The exact value when the number is whole and below 2^63. The significant
-// digits D and the scale s give D * 10^s (or D * 2^s); trailing zeros move
-// into the scale, and the number is whole when the scale is not negative.
-std::optional<std::int64_t> whole_value(const Parts& parts) {
-  std::string digits = std::string(parts.integer) + std::string(parts.fraction);
+// Hexadecimal digits spelled in bits, four to a digit.
+std::string bits_of(std::string_view hexadecimal) {
+  std::string bits;
+  bits.reserve(4 * hexadecimal.size());
+  for (char c : hexadecimal) {
+    int digit = is_digit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
+    for (int bit = 3; bit >= 0; --bit) bits.push_back(static_cast<char>('0' + (digit >> bit & 1)));
+  }
+  return bits;
+}
+
+// The number as significant digits D and a scale s, D * 10^s (or D * 2^s,
+// D in bits), when it is whole: trailing zeros move into the scale, and
+// the number is whole when the scale is not negative. Zero has no digits.
+std::optional<Real::WholeText> whole_text(const Parts& parts) {
+  Real::WholeText whole{parts.negative, {}, parts.hexadecimal ? 2 : 10, 0};
+  std::string digits = parts.hexadecimal ? bits_of(parts.integer) + bits_of(parts.fraction)
+                                         : std::string(parts.integer) + std::string(parts.fraction);
   std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return 0;
+  if (first == std::string::npos) return whole;
   std::size_t last = digits.find_last_not_of('0');
-  std::string_view significant = std::string_view(digits).substr(first, last - first + 1);
   auto trailing = static_cast<std::int64_t>(digits.size() - 1 - last);
-  auto fraction = static_cast<std::int64_t>(parts.fraction.size());
-  constexpr auto most = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-  std::uint64_t value = 0;
-  if (parts.hexadecimal) {
-    if (significant.size() > 16) return std::nullopt;
-    std::uint64_t bits = digits_value(significant, 16);
-    std::int64_t scale = parts.exponent - 4 * fraction + 4 * trailing + std::countr_zero(bits);
-    bits >>= std::countr_zero(bits);
-    if (scale < 0 || static_cast<std::int64_t>(std::bit_width(bits)) + scale > 63) return std::nullopt;
-    value = bits << static_cast<unsigned>(scale);
+  auto fraction = static_cast<std::int64_t>(parts.fraction.size()) * (parts.hexadecimal ? 4 : 1);
+  whole.exponent = parts.exponent - fraction + trailing;
+  if (whole.exponent < 0) return std::nullopt;
+  whole.digits = digits.substr(first, last - first + 1);
+  return whole;
+}
+
+// The value of a whole number when it lies within 63 bits.
+std::optional<std::int64_t> within_63_bits(const Real::WholeText& whole) {
+  auto length = static_cast<std::int64_t>(whole.digits.size()) + whole.exponent;
+  if (length > (whole.radix == 2 ? 63 : 19)) return std::nullopt;
+  std::uint64_t value = digits_value(whole.digits, whole.radix);
+  if (whole.radix == 2) {
+    value <<= static_cast<unsigned>(whole.exponent);
   } else {
-    std::int64_t scale = parts.exponent - fraction + trailing;
-    if (scale < 0 || static_cast<std::int64_t>(significant.size()) + scale > 19) return std::nullopt;
-    value = digits_value(significant, 10) * powers_of_ten[static_cast<std::size_t>(scale)];
-    if (value > most) return std::nullopt;
+    value *= powers_of_ten[static_cast<std::size_t>(whole.exponent)];  // below 10^19: no wrap
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
   }
   auto magnitude = static_cast<std::int64_t>(value);
-  return parts.negative ? -magnitude : magnitude;
+  return whole.negative ? -magnitude : magnitude;
+}
+
+// Fills `whole` for a whole number of at most 63 bits and `big` for one
+// beyond. Called only for finite numbers: below 2^1024, a whole one has at
+// most 309 decimal digits or 1024 bits, scale included.
+void set_whole(const Parts& parts, Real& real) {
+  std::optional<Real::WholeText> whole = whole_text(parts);
+  if (!whole) return;
+  real.whole = within_63_bits(*whole);
+  if (!real.whole) real.big = std::make_unique<const Real::WholeText>(std::move(*whole));
 }
 
 // from_chars reports both overflow and underflow as out of range; strtod
@@ -135,7 +159,9 @@ Number<Real> read_real_text(Input& in) {
     magnitude = std::fabs(strtod_value(token));
     if (std::isinf(magnitude)) return {NumberStatus::out_of_range};
   }
-  Number<Real> number{NumberStatus::ok, {parts.negative ? -magnitude : magnitude, whole_value(parts)}};
+  Number<Real> number{NumberStatus::ok, {}};
+  number.value.value = parts.negative ? -magnitude : magnitude;
+  set_whole(parts, number.value);
   in.advance(in.cursor() + parts.length);
   return number;
 }
