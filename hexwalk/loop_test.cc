@@ -24,6 +24,21 @@ TEST(AnswerSteps, AnswersEveryStepWhateverTheLayoutAndChunking) {
     EXPECT_EQ(expected, e2e::answers(answer_steps, input, chunk)) << chunk;
 }
 
+// The table of lines is built only once a run has answered 100,000 steps
+// within it: every step of the table, three times over, is answered the
+// same before and after.
+TEST(AnswerSteps, AnswersTheSameBeforeAndAfterTheTableIsBuilt) {
+  std::string input, expected;
+  for (int round = 0; round < 3; ++round) {
+    for (std::uint64_t step = 0; step <= 100102; ++step) {
+      input += std::to_string(step) + "\n";
+      Cell cell = cell_of_step(step);
+      expected += std::to_string(cell.x) + " " + std::to_string(cell.y) + "\n";
+    }
+  }
+  EXPECT_TRUE(expected == e2e::answers(answer_steps, input));
+}
+
 TEST(AnswerSteps, EndsQuietlyAtATokenThatDoesNotBeginWithAnInteger) {
   e2e::expect_runs(answer_steps, {
                                      {"12abc 1", "-2 1\n"},
