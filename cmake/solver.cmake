@@ -51,8 +51,13 @@ function(add_unit_tests name)
   target_compile_definitions(${name} PRIVATE BINARY_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
                                              SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Listed when the tests run, so that recorded cases added since the last
-  # build are run too.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
+  # build are run too. Named after the program (squarepath_test gives
+  # squarepath.*), as suites of the same name appear in several programs.
+  string(REGEX REPLACE "_test$" "" program ${name})
+  # A test that runs for minutes has gone wrong (a time that grows with the
+  # square of its input, say): no test here needs more than seconds.
+  gtest_discover_tests(${name} TEST_PREFIX ${program}. DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
+                       PROPERTIES TIMEOUT 300)
 endfunction()
 
 # add_fuzz_target(NAME SOURCE LIBS libs...): a libFuzzer binary, built only

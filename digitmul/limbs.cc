@@ -9,6 +9,10 @@
 namespace digitmul {
 namespace {
 
+// Limbs are read and written as words of eight digit bytes, the first digit
+// in the lowest byte.
+static_assert(std::endian::native == std::endian::little, "limbs are read and stored as little-endian words");
+
 constexpr std::uint64_t ones = 0x0101010101010101;
 
 // Eight digit characters, most significant first, to their value.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 #include <string>
 
@@ -69,11 +70,15 @@ TEST(Multiply, AgreesForEveryCountOfRowsLeftOverByGroupsOfFour) {
   }
 }
 
-// A transform of 1024 points holds operands of up to 512 limbs each; the
-// longest product that fits fills every point.
+// A transform of 2 * half points holds operands of up to `half` limbs each;
+// the longest product that fits fills every point. `half` is the smallest
+// power of two for which all three sizes go past the row-by-row limit.
 TEST(Multiply, AgreesWhereTheTransformSizeDoubles) {
+  constexpr std::size_t half = std::bit_ceil(schoolbook_limit + 2);
+  static_assert(2 * half <= largest_transform);
   std::mt19937 random(13);
-  for (std::size_t limbs : {511U, 512U, 513U}) {
+  for (std::size_t limbs : {half - 1, half, half + 1}) {
+    ASSERT_GT(limbs, schoolbook_limit) << "would be multiplied row by row";
     std::size_t digits = limbs * limb_digits;
     expect_simple_product(std::string(digits, '9'), std::string(digits, '9'));
     expect_simple_product(random_digits(random, digits), random_digits(random, digits + 1));

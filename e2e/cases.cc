@@ -16,6 +16,13 @@ std::optional<std::string> read_file(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+// The expected standard output of a case. Every case records it, empty or
+// not, so that a misspelt file cannot pass as "no output": without the file
+// the case expects a line naming it, which no program writes, and fails.
+std::string expected_out(const fs::path& path) {
+  return read_file(path).value_or("missing " + path.string() + "\n");
+}
+
 }  // namespace
 
 std::vector<Case> all_cases() {
@@ -29,7 +36,7 @@ std::vector<Case> all_cases() {
       auto stem = path;
       stem.replace_extension();
       cases.push_back({folder.path().filename().string(), stem.filename().string(), *read_file(path),
-                       read_file(stem.string() + ".out").value_or(""), read_file(stem.string() + ".err")});
+                       expected_out(stem.string() + ".out"), read_file(stem.string() + ".err")});
     }
   }
   std::sort(cases.begin(), cases.end(), [](const Case& a, const Case& b) {

@@ -10,6 +10,10 @@ namespace textio {
 // Decimal digits written straight into a buffer, eight at a time, for answer
 // lines built in bulk: no bounds checks, no divisions in a loop.
 
+// Eight digits are built in a word, the first in the lowest byte, and stored
+// as eight bytes: that byte order is the machine's only on little-endian ones.
+static_assert(std::endian::native == std::endian::little, "digits are stored as little-endian words");
+
 inline constexpr std::array<std::uint64_t, 20> powers_of_ten = [] {
   std::array<std::uint64_t, 20> powers{};
   powers[0] = 1;
