@@ -1,4 +1,4 @@
-# digitmul: many products of the original's longest operands, and single
+# digitmul: many products of 600-digit operands, and single
 # products of long ones, beside a GMP program and a Python one that print
 # the same bytes. Python converts text quadratically: on the longest pair
 # one timed run (a minute or more) says enough.

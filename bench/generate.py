@@ -31,6 +31,22 @@ def gridhint_large(out, rng):
     out.write("0 0\n")
 
 
+def gridhint_blanks(out, rng):
+    """One field of 1000 x 1000 cells with a blank between every two cells."""
+    out.write("1000 1000\n")
+    for _ in range(1000):
+        out.write(" ".join("*" if rng.random() < 0.15 else "." for _ in range(1000)) + "\n")
+    out.write("0 0\n")
+
+
+def gridhint_column(out, rng):
+    """One field of 1000 x 1000 cells, one cell a line."""
+    out.write("1000 1000\n")
+    for _ in range(1000):
+        out.write("".join("*\n" if rng.random() < 0.15 else ".\n" for _ in range(1000)))
+    out.write("0 0\n")
+
+
 def sumreach_pairs(out, rng):
     """3 million whole pairs: S from -10^6 to 10^6, D from 0 to 10^12."""
     lines = []
@@ -75,7 +91,7 @@ def random_steps(out, rng, lowest, highest, end):
     out.write(end)
 
 
-def squarepath_original(out, rng):
+def squarepath_32bit(out, rng):
     """Steps of the 32-bit range, up to 46340^2, then the closing 0."""
     random_steps(out, rng, 1, 2147395600, "0\n")
 
@@ -85,7 +101,7 @@ def squarepath_wide(out, rng):
     random_steps(out, rng, 1, 2**63 - 1, "0\n")
 
 
-def hexwalk_original(out, rng):
+def hexwalk_table(out, rng):
     """Steps of the walk's first 100102."""
     random_steps(out, rng, 1, 100102, "")
 
@@ -144,13 +160,15 @@ WORKLOADS = {
     "gridhint-fields": gridhint_fields,
     "gridhint-one": gridhint_one,
     "gridhint-large": gridhint_large,
+    "gridhint-blanks": gridhint_blanks,
+    "gridhint-column": gridhint_column,
     "runmedian-descending": runmedian_descending,
     "runmedian-1m": runmedian_1m,
     "runmedian-10m": runmedian_10m,
     "sumreach-pairs": sumreach_pairs,
-    "squarepath-original": squarepath_original,
+    "squarepath-32bit": squarepath_32bit,
     "squarepath-wide": squarepath_wide,
-    "hexwalk-original": hexwalk_original,
+    "hexwalk-table": hexwalk_table,
     "hexwalk-wide": hexwalk_wide,
 }
 

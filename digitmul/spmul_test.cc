@@ -15,7 +15,7 @@ std::string product(std::string_view a, std::string_view b) {
   return std::string(spmul(a, b, room));
 }
 
-TEST(Spmul, MultipliesTheLongestOperandsOfTheOriginalExactly) {
+TEST(Spmul, MultipliesOperandsOf600DigitsExactly) {
   std::string nines(600, '9');
   EXPECT_EQ(std::string(599, '9') + "8" + std::string(599, '0') + "1", product(nines, nines));
   std::string power = "1" + std::string(599, '0');

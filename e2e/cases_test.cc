@@ -11,9 +11,25 @@ namespace {
 
 class RecordedCase : public testing::TestWithParam<Case> {};
 
+// Memory grows with the data read, never with a size the input only
+// claims (a header of 2000000000 cells followed by the end of input): every
+// case runs within 256 MB of address space. A sanitizer's shadow memory
+// needs terabytes of it, so sanitized builds run without the limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t address_space = 0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t address_space = 0;
+#else
+constexpr std::size_t address_space = std::size_t{256} << 20;
+#endif
+#else
+constexpr std::size_t address_space = std::size_t{256} << 20;
+#endif
+
 TEST_P(RecordedCase, GivesTheRecordedBytesAndStatus) {
   const Case& c = GetParam();
-  Outcome outcome = run_program(program_path(c.program), c.input);
+  Outcome outcome = run_program(program_path(c.program), c.input, Stdout::captured, nullptr, address_space);
   EXPECT_EQ(c.out, outcome.out);
   EXPECT_EQ(c.err.value_or(""), outcome.err);
   EXPECT_EQ(c.err ? 1 : 0, outcome.status);
@@ -72,6 +88,31 @@ TEST_P(EveryProgram, WaitsForDescriptorsLeftNonBlocking) {
   EXPECT_EQ(example.out, outcome.out);
   EXPECT_EQ("", outcome.err);
   EXPECT_EQ(0, outcome.status);
+}
+
+// Cells may be separated by blanks and rows split over lines: the time
+// must grow with the input, as it does for the compact layout. Scanning to
+// the end of the row for every run of cells took minutes on a row like this
+// one; the test's time limit catches a return of that.
+TEST(GridLayouts, AnswerBlanksAndOneCellALineAsTheCompactLayout) {
+  std::string row(2000000, '.');
+  for (std::size_t c = 0; c < row.size(); c += 3) row[c] = '*';
+  std::string spaced;
+  std::string one_a_line;
+  for (char cell : row) {
+    spaced += cell;
+    spaced += ' ';
+    one_a_line += cell;
+    one_a_line += '\n';
+  }
+  std::string header = "1 " + std::to_string(row.size()) + "\n";
+  Outcome compact = run_program(program_path("gridhint"), header + row + "\n0 0\n");
+  ASSERT_EQ(0, compact.status);
+  for (const std::string& cells : {spaced, one_a_line}) {
+    Outcome outcome = run_program(program_path("gridhint"), header + cells + "0 0\n");
+    EXPECT_EQ(0, outcome.status);
+    EXPECT_TRUE(compact.out == outcome.out);
+  }
 }
 
 // Output far larger than a pipe holds, into a non-blocking pipe: every

@@ -28,7 +28,7 @@ std::array<int, 2> make_pipe() {
 void set_nonblocking(int fd) { check(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK) == 0, "fcntl"); }
 
 pid_t spawn(const std::string& program, int in, int out, int err, Stdout destination,
-            const char* stdin_path = nullptr) {
+            const char* stdin_path = nullptr, std::size_t address_space = 0) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (stdin_path != nullptr) {
@@ -42,9 +42,15 @@ pid_t spawn(const std::string& program, int in, int out, int err, Stdout destina
   }
   if (destination == Stdout::closed) posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
   if (err >= 0) posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
-  std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
+  // prlimit(1) sets the limit and then runs the program in its place.
+  std::vector<std::string> words{program};
+  if (address_space > 0) words = {"/usr/bin/prlimit", "--as=" + std::to_string(address_space), "--", program};
+  std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   pid_t pid = -1;
-  int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   errno = error;
   check(error == 0, ("spawn " + program).c_str());
@@ -62,7 +68,7 @@ int wait_status(pid_t pid) {
 std::string program_path(std::string_view name) { return std::string(BINARY_DIR) + "/" + std::string(name); }
 
 Outcome run_program(const std::string& program, std::string_view input, Stdout destination,
-                    const char* stdin_path) {
+                    const char* stdin_path, std::size_t address_space) {
   ::signal(SIGPIPE, SIG_IGN);
   auto in = make_pipe(), out = make_pipe(), err = make_pipe();
   if (destination == Stdout::broken_pipe) {
@@ -79,7 +85,7 @@ Outcome run_program(const std::string& program, std::string_view input, Stdout d
   // Our own end never blocks either: a large input must not stop us from
   // draining a large output.
   set_nonblocking(in[1]);
-  pid_t pid = spawn(program, in[0], out[1], err[1], destination, stdin_path);
+  pid_t pid = spawn(program, in[0], out[1], err[1], destination, stdin_path, address_space);
   ::close(in[0]);
   ::close(out[1]);
   ::close(err[1]);

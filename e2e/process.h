@@ -20,9 +20,10 @@ struct Outcome {
 // Runs `program` with `input` on its standard input until it exits. With
 // Stdout::nonblocking, both its standard input and output are pipes left
 // non-blocking, as a careless parent may leave them. With `stdin_path`,
-// standard input is that file instead of `input`.
+// standard input is that file instead of `input`. With `address_space`
+// (bytes), the program runs under that limit of its address space.
 Outcome run_program(const std::string& program, std::string_view input, Stdout destination = Stdout::captured,
-                    const char* stdin_path = nullptr);
+                    const char* stdin_path = nullptr, std::size_t address_space = 0);
 
 // A program driven through pipes, as another program would drive it.
 class Session {
