@@ -12,7 +12,7 @@ namespace {
 // The walk's laps up to this bound give steps 0 to 100102.
 constexpr std::size_t lap_bound = 100000;
 constexpr std::uint64_t table_steps = 100103;
-constexpr std::uint64_t answers_before_table = 100000;
+constexpr std::uint64_t answers_before_table = 10000;
 
 }  // namespace
 

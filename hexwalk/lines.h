@@ -17,9 +17,9 @@ inline constexpr std::size_t run_length = 256;
 
 // The answer lines "X Y" of steps. Each is worked out from the step's ring,
 // or copied from a table of the walk's first 100102 lines, which is cheaper
-// a step but costs as much to build as some 100,000 answers: the table is
-// built once a run has answered that many steps within it, so that a short
-// run starts at once and a long one gains the table's speed.
+// a step but takes some milliseconds to build: the table is built once a
+// run has answered 10,000 steps within it, so that a short run starts at
+// once and a long one gains the table's speed.
 class Lines {
  public:
   // Writes the lines of `steps` (at most run_length) at `text`, which has

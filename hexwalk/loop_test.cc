@@ -24,7 +24,7 @@ TEST(AnswerSteps, AnswersEveryStepWhateverTheLayoutAndChunking) {
     EXPECT_EQ(expected, e2e::answers(answer_steps, input, chunk)) << chunk;
 }
 
-// The table of lines is built only once a run has answered 100,000 steps
+// The table of lines is built only once a run has answered 10,000 steps
 // within it: every step of the table, three times over, is answered the
 // same before and after.
 TEST(AnswerSteps, AnswersTheSameBeforeAndAfterTheTableIsBuilt) {
