@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <string>
@@ -92,6 +93,12 @@ std::string random_digits(std::mt19937_64& random, std::size_t count, const char
 // Decimal significant digits D (no zero at either end) and a scale s,
 // written as D followed by s zeros, with zeros after a point, and with the
 // point moved and an exponent: each spells D * 10^s.
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text += part;
+  return text;
+}
+
 TEST(ReadReal, SpellsEveryHugeDecimalWholeNumberWrittenEveryWay) {
   std::mt19937_64 random(17);
   for (int trial = 0; trial < 3000; ++trial) {
@@ -103,12 +110,12 @@ TEST(ReadReal, SpellsEveryHugeDecimalWholeNumberWrittenEveryWay) {
     std::string zeros(static_cast<std::size_t>(scale), '0');
     std::size_t point = random() % (count + 1);
     std::string padding(random() % 20, '0');
+    std::string exponent = std::to_string(scale + static_cast<std::int64_t>(count - point));
     const std::string texts[] = {
-        sign + digits + zeros,
-        sign + padding + digits + zeros + "." + padding,
-        sign + digits.substr(0, point) + "." + digits.substr(point) + "e" +
-            std::to_string(scale + static_cast<std::int64_t>(count - point)),
-        sign + digits + zeros + padding + "e-" + std::to_string(padding.size()),
+        joined({sign, digits, zeros}),
+        joined({sign, padding, digits, zeros, ".", padding}),
+        joined({sign, digits.substr(0, point), ".", digits.substr(point), "e", exponent}),
+        joined({sign, digits, zeros, padding, "e-", std::to_string(padding.size())}),
     };
     for (const std::string& text : texts)
       ASSERT_EQ(Spelled(!sign.empty(), digits, 10, scale), big_of(text, 1 + random() % 64)) << text;
