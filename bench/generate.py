@@ -6,44 +6,42 @@ import random
 import sys
 
 
+def write_field(out, rng, size, between=""):
+    """A random field of size x size cells, 15% of them flagged, its cells
+    separated by `between` and each row ended by a newline."""
+    out.write("%d %d\n" % (size, size))
+    for _ in range(size):
+        out.write(between.join("*" if rng.random() < 0.15 else "." for _ in range(size)) + "\n")
+
+
 def gridhint_fields(out, rng):
     """4000 random 100 x 100 fields, then the closing header."""
     for _ in range(4000):
-        out.write("100 100\n")
-        for _ in range(100):
-            out.write("".join("*" if rng.random() < 0.15 else "." for _ in range(100)) + "\n")
+        write_field(out, rng, 100)
     out.write("0 0\n")
 
 
 def gridhint_one(out, rng):
     """One field of 100 x 100 cells: the memory baseline for the large field."""
-    out.write("100 100\n")
-    for _ in range(100):
-        out.write("".join("*" if rng.random() < 0.15 else "." for _ in range(100)) + "\n")
+    write_field(out, rng, 100)
     out.write("0 0\n")
 
 
 def gridhint_large(out, rng):
     """One field of 3000 x 3000 cells."""
-    out.write("3000 3000\n")
-    for _ in range(3000):
-        out.write("".join("*" if rng.random() < 0.15 else "." for _ in range(3000)) + "\n")
+    write_field(out, rng, 3000)
     out.write("0 0\n")
 
 
 def gridhint_blanks(out, rng):
     """One field of 1000 x 1000 cells with a blank between every two cells."""
-    out.write("1000 1000\n")
-    for _ in range(1000):
-        out.write(" ".join("*" if rng.random() < 0.15 else "." for _ in range(1000)) + "\n")
+    write_field(out, rng, 1000, " ")
     out.write("0 0\n")
 
 
 def gridhint_column(out, rng):
     """One field of 1000 x 1000 cells, one cell a line."""
-    out.write("1000 1000\n")
-    for _ in range(1000):
-        out.write("".join("*\n" if rng.random() < 0.15 else ".\n" for _ in range(1000)))
+    write_field(out, rng, 1000, "\n")
     out.write("0 0\n")
 
 
