@@ -51,7 +51,7 @@ Answer answer_simply(std::string_view input) {
 Answer answer(std::string_view input) {
   textio::MemoryRun run = textio::run_in_memory(commonseq::compare_pairs, input, 1 + input.size() % 7, 64);
   Answer answer{std::move(run.out), std::nullopt};
-  if (run.error) answer.failed_line = run.error->line;
+  if (run.error) answer.failed_line = run.error->where.line;
   return answer;
 }
 

@@ -25,6 +25,7 @@ void test(Cases& cases, std::string_view first, std::string_view second, textio:
   out.write(": you can visit at most ");
   out.write_uint(length);
   out.write(" cities.\n");
+  out.answered(1);
 }
 
 }  // namespace
@@ -37,12 +38,12 @@ void compare_pairs(textio::Input& in, textio::Output& out) {
     // decides, and nothing after it is read.
     int lead = in.peek();
     if (lead == -1 || lead == '#') return;
-    long first_line = in.line();
+    textio::Location first_line = in.location();
     first.assign(*in.read_line());
     std::optional<std::string_view> second = in.read_line();
     if (!second) {
       throw textio::InputError{first_line, "expected a second line to pair with line " +
-                                               std::to_string(first_line) + ", found end of input"};
+                                               std::to_string(first_line.line) + ", found end of input"};
     }
     test(cases, first, *second, out);
   }

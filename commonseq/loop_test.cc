@@ -80,7 +80,7 @@ TEST(ComparePairs, NamesTheLineThatHasNoPartner) {
   for (const auto& input : inputs) {
     textio::MemoryRun run = textio::run_in_memory(compare_pairs, input.input);
     ASSERT_TRUE(run.error) << input.input;
-    EXPECT_EQ(input.line, run.error->line) << input.input;
+    EXPECT_EQ(input.line, run.error->where.line) << input.input;
     EXPECT_EQ(
         "expected a second line to pair with line " + std::to_string(input.line) + ", found end of input",
         run.error->message);

@@ -24,6 +24,7 @@ void multiply_pairs(textio::Input& in, textio::Output& out) {
       out.write(spmul(first, b.value, room));
       out.put('\n');
     }
+    out.answered(1);
   }
 }
 

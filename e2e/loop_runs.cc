@@ -11,7 +11,7 @@ void expect_runs(Loop loop, const std::vector<LoopRun>& runs) {
     for (std::size_t chunk : {textio::Input::default_buffer_size, std::size_t{1}}) {
       textio::MemoryRun result = textio::run_in_memory(loop, run.input, chunk);
       EXPECT_EQ(run.output, result.out) << run.input;
-      EXPECT_EQ(run.line, result.error ? result.error->line : 0) << run.input;
+      EXPECT_EQ(run.line, result.error ? result.error->where.line : 0) << run.input;
       EXPECT_EQ(run.message, result.error ? result.error->message : "") << run.input;
     }
   }

@@ -27,24 +27,38 @@ std::array<int, 2> make_pipe() {
 
 void set_nonblocking(int fd) { check(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK) == 0, "fcntl"); }
 
-pid_t spawn(const std::string& program, int in, int out, int err, Stdout destination,
-            const char* stdin_path = nullptr, std::size_t address_space = 0) {
+// How a program is started.
+struct Launch {
+  std::string program;
+  std::vector<std::string> arguments;
+  std::string directory;  // the working folder; ours when empty
+  Stdout destination = Stdout::captured;
+  const char* stdin_path = nullptr;
+  std::size_t address_space = 0;
+};
+
+pid_t spawn(const Launch& launch, int in, int out, int err) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (stdin_path != nullptr) {
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdin_path, O_RDONLY, 0);
+  if (launch.stdin_path != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, launch.stdin_path, O_RDONLY, 0);
   } else {
     posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
   }
+  Stdout destination = launch.destination;
   if (destination == Stdout::captured) posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
   if (destination == Stdout::dev_full) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
   }
   if (destination == Stdout::closed) posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
   if (err >= 0) posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+  if (!launch.directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, launch.directory.c_str());
   // prlimit(1) sets the limit and then runs the program in its place.
-  std::vector<std::string> words{program};
-  if (address_space > 0) words = {"/usr/bin/prlimit", "--as=" + std::to_string(address_space), "--", program};
+  std::vector<std::string> words{launch.program};
+  if (launch.address_space > 0) {
+    words = {"/usr/bin/prlimit", "--as=" + std::to_string(launch.address_space), "--", launch.program};
+  }
+  words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
@@ -53,7 +67,7 @@ pid_t spawn(const std::string& program, int in, int out, int err, Stdout destina
   int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   errno = error;
-  check(error == 0, ("spawn " + program).c_str());
+  check(error == 0, ("spawn " + launch.program).c_str());
   return pid;
 }
 
@@ -63,35 +77,30 @@ int wait_status(pid_t pid) {
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
 }
 
-}  // namespace
-
-std::string program_path(std::string_view name) { return std::string(BINARY_DIR) + "/" + std::string(name); }
-
-Outcome run_program(const std::string& program, std::string_view input, Stdout destination,
-                    const char* stdin_path, std::size_t address_space) {
+Outcome run(Launch launch, std::string_view input) {
   ::signal(SIGPIPE, SIG_IGN);
   auto in = make_pipe(), out = make_pipe(), err = make_pipe();
-  if (destination == Stdout::broken_pipe) {
+  if (launch.destination == Stdout::broken_pipe) {
     // A reader that has gone before the program writes.
     ::close(out[0]);
     out[0] = -1;
-    destination = Stdout::captured;
+    launch.destination = Stdout::captured;
   }
-  if (destination == Stdout::nonblocking) {
+  if (launch.destination == Stdout::nonblocking) {
     set_nonblocking(in[0]);
     set_nonblocking(out[1]);
-    destination = Stdout::captured;
+    launch.destination = Stdout::captured;
   }
   // Our own end never blocks either: a large input must not stop us from
   // draining a large output.
   set_nonblocking(in[1]);
-  pid_t pid = spawn(program, in[0], out[1], err[1], destination, stdin_path, address_space);
+  pid_t pid = spawn(launch, in[0], out[1], err[1]);
   ::close(in[0]);
   ::close(out[1]);
   ::close(err[1]);
   Outcome outcome;
   std::array<pollfd, 3> fds{{{in[1], POLLOUT, 0}, {out[0], POLLIN, 0}, {err[0], POLLIN, 0}}};
-  if (input.empty() || stdin_path != nullptr) {
+  if (input.empty() || launch.stdin_path != nullptr) {
     ::close(in[1]);
     fds[0].fd = -1;
   }
@@ -122,10 +131,24 @@ Outcome run_program(const std::string& program, std::string_view input, Stdout d
   return outcome;
 }
 
+}  // namespace
+
+std::string program_path(std::string_view name) { return std::string(BINARY_DIR) + "/" + std::string(name); }
+
+Outcome run_program(const std::string& program, std::string_view input, Stdout destination,
+                    const char* stdin_path, std::size_t address_space) {
+  return run({program, {}, {}, destination, stdin_path, address_space}, input);
+}
+
+Outcome run_with_arguments(const std::string& program, const std::vector<std::string>& arguments,
+                           std::string_view input, const std::string& directory) {
+  return run({program, arguments, directory, Stdout::captured, nullptr, 0}, input);
+}
+
 Session::Session(const std::string& program) {
   ::signal(SIGPIPE, SIG_IGN);
   auto in = make_pipe(), out = make_pipe();
-  pid_ = spawn(program, in[0], out[1], -1, Stdout::captured);
+  pid_ = spawn({program, {}, {}, Stdout::captured, nullptr, 0}, in[0], out[1], -1);
   ::close(in[0]);
   ::close(out[1]);
   to_child_ = in[1];

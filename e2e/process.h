@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace e2e {
 
@@ -24,6 +25,11 @@ struct Outcome {
 // (bytes), the program runs under that limit of its address space.
 Outcome run_program(const std::string& program, std::string_view input, Stdout destination = Stdout::captured,
                     const char* stdin_path = nullptr, std::size_t address_space = 0);
+
+// Runs `program` with `arguments`, in the folder `directory` (ours when
+// empty), with `input` on its standard input, until it exits.
+Outcome run_with_arguments(const std::string& program, const std::vector<std::string>& arguments,
+                           std::string_view input, const std::string& directory = {});
 
 // A program driven through pipes, as another program would drive it.
 class Session {

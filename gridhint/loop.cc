@@ -35,10 +35,10 @@ void read_row(textio::Input& in, FlagRow& row, const Field& field, std::int32_t 
     if (cells.empty()) {
       std::int64_t cell =
           std::int64_t{r} * field.columns + field.columns - static_cast<std::int64_t>(remaining);
-      throw textio::InputError{in.end_line(), "expected cell " + std::to_string(cell + 1) + " of field #" +
-                                                  std::to_string(field.number) + " (" +
-                                                  std::to_string(std::int64_t{field.rows} * field.columns) +
-                                                  " in all), found end of input"};
+      throw textio::InputError{
+          in.end_location(),
+          "expected cell " + std::to_string(cell + 1) + " of field #" + std::to_string(field.number) + " (" +
+              std::to_string(std::int64_t{field.rows} * field.columns) + " in all), found end of input"};
     }
     append_flags(row, cells);
     remaining -= cells.size();
@@ -89,12 +89,12 @@ void annotate_fields(textio::Input& in, textio::Output& out) {
     out.write("Field #");
     out.write_int(number);
     out.write(":\n");
-    if (field.rows <= 0) continue;
-    if (field.columns <= 0) {
+    if (field.rows > 0 && field.columns <= 0) {
       for (std::int32_t r = 0; r < field.rows; ++r) out.put('\n');
-      continue;
+    } else if (field.rows > 0) {
+      write_rows(in, out, field);
     }
-    write_rows(in, out, field);
+    out.answered(1);
   }
 }
 

@@ -33,7 +33,7 @@ TEST(AnnotateFields, NamesTheFieldThatEndsEarly) {
   textio::MemoryRun run = annotate_text("1 1\n*\n2 3\n*.\n.\n");
   EXPECT_EQ("Field #1:\n*\n\nField #2:\n", run.out);
   ASSERT_TRUE(run.error);
-  EXPECT_EQ(5, run.error->line);
+  EXPECT_EQ(5, run.error->where.line);
   EXPECT_EQ("expected cell 4 of field #2 (6 in all), found end of input", run.error->message);
 }
 

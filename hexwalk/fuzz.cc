@@ -23,7 +23,7 @@ textio::MemoryRun answer_plainly(std::string_view input) {
     if (step.status == Status::end_of_input || step.status == Status::not_a_number) return run;
     if (step.status != Status::ok || step.value < 0) {
       run.error =
-          textio::InputError{step.line, "expected a step number from 0 to 2^63 - 1, found " + step.quote};
+          textio::InputError{{step.line}, "expected a step number from 0 to 2^63 - 1, found " + step.quote};
       return run;
     }
     hexwalk::Cell cell = hexwalk::cell_of_step(static_cast<std::uint64_t>(step.value));

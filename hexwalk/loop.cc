@@ -24,6 +24,7 @@ void answer_steps(textio::Input& in, textio::Output& out) {
     if (run.status != textio::NumberStatus::ok) textio::reject(in, "a step number from 0 to 2^63 - 1");
     char* end = lines.write(std::span<const std::uint64_t>(steps.data(), run.value), text.data());
     out.write({text.data(), static_cast<std::size_t>(end - text.data())});
+    out.answered(run.value);
   }
 }
 

@@ -16,6 +16,7 @@ void write_medians(textio::Input& in, textio::Output& out) {
     values.insert(number.value.value);
     textio::write_rounded(out, values.find_median());
     out.put('\n');
+    out.answered(1);
   }
 }
 

@@ -21,7 +21,7 @@ textio::MemoryRun answer_plainly(std::string_view input) {
     if (step.status == textio::CReference::Status::end_of_input) return run;
     if (step.status != textio::CReference::Status::ok || step.value < 0) {
       run.error =
-          textio::InputError{step.line, "expected a step number from 0 to 2^63 - 1, found " + step.quote};
+          textio::InputError{{step.line}, "expected a step number from 0 to 2^63 - 1, found " + step.quote};
       return run;
     }
     if (step.value == 0) return run;

@@ -42,6 +42,7 @@ void answer_steps(textio::Input& in, textio::Output& out) {
                                static_cast<std::int64_t>(cells[i].second));
     }
     out.write({text.data(), static_cast<std::size_t>(at - text.data())});
+    out.answered(answered);
     if (answered < run.value) return;
   }
 }

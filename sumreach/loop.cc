@@ -46,9 +46,9 @@ void write_first_term(textio::Input& in, const textio::Real& start, const textio
   }
   double term = first_term_in_steps(start.value, target.value);
   if (!std::isfinite(term)) {
-    throw textio::InputError{in.token_line(), "expected a pair with a finite answer, found start value " +
-                                                  shortest(start.value) + " and target " +
-                                                  shortest(target.value)};
+    throw textio::InputError{in.token_location(), "expected a pair with a finite answer, found start value " +
+                                                      shortest(start.value) + " and target " +
+                                                      shortest(target.value)};
   }
   textio::write_rounded(out, term);
 }
@@ -65,6 +65,7 @@ void answer_pairs(textio::Input& in, textio::Output& out) {
       textio::reject(in, "a finite target of 0 or more");
     write_first_term(in, start.value, target.value, out);
     out.put('\n');
+    out.answered(1);
   }
 }
 

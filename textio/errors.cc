@@ -49,8 +49,8 @@ void escape(std::string& text, std::string_view bytes) {
 
 }  // namespace
 
-std::string quote(std::string_view token) {
-  std::string text = "\"";
+std::string quote(std::string_view token, char mark) {
+  std::string text(1, mark);
   std::size_t taken = 0;
   while (taken < token.size()) {
     std::string_view rest = token.substr(taken);
@@ -60,7 +60,7 @@ std::string quote(std::string_view token) {
     std::string_view character = rest.substr(0, width);
     if (length == 0 || is_control(character)) {
       escape(text, character);
-    } else if (character == "\\" || character == "\"") {
+    } else if (character == "\\" || character == std::string_view(&mark, 1)) {
       text += '\\';
       text += character;
     } else {
@@ -68,7 +68,7 @@ std::string quote(std::string_view token) {
     }
     taken += width;
   }
-  text += '"';
+  text += mark;
   return text;
 }
 
@@ -76,8 +76,8 @@ void reject(Input& in, std::string_view what) {
   // Three bytes past the quote tell a character cut by it from a bad one.
   std::string_view token = in.token_prefix(longest_quote + 3);
   std::string expected = "expected " + std::string(what) + ", found ";
-  if (token.empty()) throw InputError{in.end_line(), expected + "end of input"};
-  throw InputError{in.token_line(), expected + quote(token)};
+  if (token.empty()) throw InputError{in.end_location(), expected + "end of input"};
+  throw InputError{in.token_location(), expected + quote(token)};
 }
 
 }  // namespace textio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,9 +8,17 @@ namespace textio {
 
 class Input;
 
-// Input that cannot be answered: reported as "PROGRAM: line N: MESSAGE".
+// A line of the input: its 1-based number within the input it belongs to,
+// an index into the names of Sources (0 for input held in memory).
+struct Location {
+  long line = 1;
+  std::size_t source = 0;
+};
+
+// Input that cannot be answered: reported as "PROGRAM: line N: MESSAGE", or
+// "PROGRAM: FILE:N: MESSAGE" when the input came from a named file.
 struct InputError {
-  long line;
+  Location where;
   std::string message;
 };
 
@@ -22,11 +31,11 @@ struct SystemError {
 // How many bytes of a token an error quotes at the most.
 inline constexpr std::size_t longest_quote = 40;
 
-// The token in double quotes, safe to show on a terminal: at most
+// The token between two `mark`s, safe to show on a terminal: at most
 // longest_quote of its bytes, cut before a UTF-8 character that would pass
 // them; control characters, bytes that are not UTF-8, the backslash and the
-// double quote escaped as \xHH, \\ and \".
-std::string quote(std::string_view token);
+// mark escaped as \xHH, \\ and \".
+std::string quote(std::string_view token, char mark = '"');
 
 // Throws the InputError "expected WHAT, found QUOTE" for the token being
 // read or just read (or "found end of input", on the line where the input

@@ -67,7 +67,7 @@ InputError rejection(std::string_view text, std::size_t chunk) {
   } catch (const InputError& error) {
     return error;
   }
-  return {0, "no error"};
+  return {{0}, "no error"};
 }
 
 TEST(Reject, QuotesTheTokenOnItsLine) {
@@ -96,7 +96,7 @@ TEST(Reject, QuotesTheTokenOnItsLine) {
   for (const Row& row : rows) {
     for (std::size_t chunk : chunk_sizes) {
       InputError error = rejection(row.text, chunk);
-      EXPECT_EQ(row.line, error.line) << row.text << " " << chunk;
+      EXPECT_EQ(row.line, error.where.line) << row.text << " " << chunk;
       EXPECT_EQ("expected an integer, found " + row.found, error.message) << row.text << " " << chunk;
     }
   }
@@ -109,7 +109,7 @@ TEST(Reject, QuotesTheTokenJustRead) {
     reject(in, "a count");
     FAIL();
   } catch (const InputError& error) {
-    EXPECT_EQ(2, error.line);
+    EXPECT_EQ(2, error.where.line);
     EXPECT_EQ(R"(expected a count, found "-12")", error.message);
   }
 }

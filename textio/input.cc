@@ -1,20 +1,17 @@
 #include "textio/input.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "textio/errors.h"
 #include "textio/output.h"
 #include "textio/scan.h"
+#include "textio/sources.h"
 
 namespace textio {
 
-Input::Input(int fd, Output* tied, std::size_t buffer_size)
-    : fd_(fd), tied_(tied), buffer_(std::max<std::size_t>(buffer_size, 1)) {
+Input::Input(Sources& sources, Output* tied, std::size_t buffer_size)
+    : sources_(&sources), tied_(tied), buffer_(std::max<std::size_t>(buffer_size, 1)) {
   pos_ = end_ = buffer_.data();
 }
 
@@ -25,7 +22,9 @@ Input::Input(std::string_view memory, std::size_t chunk_size)
   pos_ = end_ = buffer_.data();
 }
 
-long Input::end_line() const { return ended_with_newline_ && line_ > 1 ? line_ - 1 : line_; }
+Location Input::end_location() const {
+  return {ended_with_newline_ && line_ > 1 ? line_ - 1 : line_, source_};
+}
 
 bool Input::skip_space_slow() {
   while (fill()) {
@@ -116,24 +115,25 @@ bool Input::fill() {
 }
 
 std::size_t Input::read_into(char* at, std::size_t room) {
-  if (fd_ < 0) {
+  if (sources_ == nullptr) {
     std::size_t got = std::min({room, chunk_size_, memory_.size()});
     std::memcpy(at, memory_.data(), got);
     memory_.remove_prefix(got);
     return got;
   }
   if (tied_ != nullptr) tied_->flush();
-  for (;;) {
-    ssize_t got = ::read(fd_, at, room);
-    if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      // A descriptor left non-blocking by whoever started us: wait for it.
-      pollfd ready{fd_, POLLIN, 0};
-      ::poll(&ready, 1, -1);
-    } else if (errno != EINTR) {
-      throw SystemError{"read", errno};
-    }
-  }
+  std::size_t got = sources_->read(at, room);
+  if (got > 0 && sources_->current() != source_) begin_source(sources_->current());
+  return got;
+}
+
+// The first bytes of the next input arrived behind the unread ones: lines
+// count from 1 again where they begin. The unread bytes hold no newline
+// when a reader asks for more, so the count is right from the cursor on;
+// it is kept right past newlines before the new input all the same.
+void Input::begin_source(std::size_t source) {
+  source_ = source;
+  line_ = 1 - static_cast<long>(std::count(pos_, end_, '\n'));
 }
 
 }  // namespace textio

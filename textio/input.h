@@ -6,15 +6,18 @@
 
 #include "textio/buffer.h"
 #include "textio/bytes.h"
+#include "textio/errors.h"
 
 namespace textio {
 
 class Output;
+class Sources;
 
-// Reads standard input (or a block of memory) through one buffer that grows
-// only when the token being read does not fit in it. Tracks the line of the
-// next unread byte. Before any read that may block, the tied output is
-// flushed, so a driving program sees every answer before it must send more.
+// Reads the program's inputs (or a block of memory) through one buffer that
+// grows only when the token being read does not fit in it. Tracks the line
+// of the next unread byte, counted within the input it belongs to. Before
+// any read that may block, the tied output is flushed, so a driving program
+// sees every answer before it must send more.
 //
 // The readers of numbers.h and lines.h work on the buffered bytes through
 // the cursor below; they are the only code that looks at input bytes.
@@ -22,16 +25,17 @@ class Input {
  public:
   static constexpr std::size_t default_buffer_size = std::size_t{1} << 20;
 
-  Input(int fd, Output* tied, std::size_t buffer_size = default_buffer_size);
+  Input(Sources& sources, Output* tied, std::size_t buffer_size = default_buffer_size);
   // Serves `memory` as if it came from a pipe in pieces of `chunk_size`
   // bytes; used by tests and fuzz targets.
   explicit Input(std::string_view memory, std::size_t chunk_size = default_buffer_size);
 
   // 1-based line of the next unread byte.
   long line() const { return line_; }
-  // The line on which the input ended: the last line, not the empty one
-  // that follows a final newline.
-  long end_line() const;
+  Location location() const { return {line_, source_}; }
+  // Where the input ended: on its last line, not the empty one that follows
+  // a final newline.
+  Location end_location() const;
 
   // Skips whitespace; false when the input has ended.
   bool skip_space() {
@@ -78,7 +82,7 @@ class Input {
     token_ = nullptr;  // the last token need not be kept while whitespace is skipped
     bool found = skip_space();
     token_ = found ? pos_ : nullptr;
-    token_line_ = line_;
+    token_location_ = location();
     return found;
   }
   // Forgets the token: bytes before the cursor need not be kept.
@@ -86,15 +90,17 @@ class Input {
   // The first bytes of the current token, up to `most` bytes or the first
   // whitespace, reading more input only for that; empty at end of input.
   std::string_view token_prefix(std::size_t most);
-  long token_line() const { return token_ != nullptr ? token_line_ : line_; }
+  // Where the current token began.
+  Location token_location() const { return token_ != nullptr ? token_location_ : location(); }
 
  private:
   bool skip_space_slow();
   int peek_slow();
   bool fill();
   std::size_t read_into(char* at, std::size_t room);
+  void begin_source(std::size_t source);
 
-  int fd_ = -1;
+  Sources* sources_ = nullptr;
   Output* tied_ = nullptr;
   std::string_view memory_;
   std::size_t chunk_size_ = 0;
@@ -102,8 +108,9 @@ class Input {
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
   const char* token_ = nullptr;
-  long token_line_ = 1;
+  Location token_location_;
   long line_ = 1;
+  std::size_t source_ = 0;
   bool ended_ = false;
   bool ended_with_newline_ = false;
 };

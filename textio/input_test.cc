@@ -76,7 +76,7 @@ TEST(Input, CountsLinesAndEndsOnTheLastOne) {
       std::vector<long> lines;
       while (!in.read_run(1).empty()) lines.push_back(in.line());
       EXPECT_EQ(row.lines, lines) << row.text << " in chunks of " << chunk;
-      EXPECT_EQ(row.end_line, in.end_line()) << row.text << " in chunks of " << chunk;
+      EXPECT_EQ(row.end_line, in.end_location().line) << row.text << " in chunks of " << chunk;
       EXPECT_EQ(-1, in.peek());
     }
   }
@@ -89,7 +89,7 @@ TEST(Input, CountsTheLinesItReads) {
       EXPECT_EQ(line, in.line()) << chunk;
       ASSERT_TRUE(in.read_line());
     }
-    EXPECT_EQ(4, in.end_line()) << chunk;
+    EXPECT_EQ(4, in.end_location().line) << chunk;
     EXPECT_FALSE(in.read_line());
   }
 }

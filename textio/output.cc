@@ -12,6 +12,24 @@
 #include "textio/errors.h"
 
 namespace textio {
+namespace {
+
+class HiddenWhileWriting {
+ public:
+  explicit HiddenWhileWriting(StatusLine* status) : status_(status) {
+    if (status_ != nullptr) status_->hide();
+  }
+  ~HiddenWhileWriting() {
+    if (status_ != nullptr) status_->show();
+  }
+  HiddenWhileWriting(const HiddenWhileWriting&) = delete;
+  HiddenWhileWriting& operator=(const HiddenWhileWriting&) = delete;
+
+ private:
+  StatusLine* status_;
+};
+
+}  // namespace
 
 Output::Output(int fd, std::size_t capacity) : fd_(fd), buffer_(std::max(capacity, min_capacity)) {
   pos_ = buffer_.data();
@@ -66,6 +84,7 @@ void Output::send(std::string_view bytes) {
     sink_->append(bytes);
     return;
   }
+  HiddenWhileWriting hidden(status_);
   while (!bytes.empty()) {
     ssize_t written = ::write(fd_, bytes.data(), bytes.size());
     if (written >= 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,17 @@
 #include "textio/digits.h"
 
 namespace textio {
+
+// A line drawn on the terminal that standard output also goes to: hidden
+// while output is written, so the two never mix.
+class StatusLine {
+ public:
+  virtual void hide() = 0;
+  virtual void show() = 0;
+
+ protected:
+  ~StatusLine() = default;
+};
 
 // Buffers output and writes it with write(2) (or appends it to a string, for
 // tests and fuzz targets). A failed write throws SystemError; a broken pipe
@@ -42,6 +54,15 @@ class Output {
   // Writes everything pending.
   void flush();
 
+  // Counts cases answered, for a progress line.
+  void answered(std::uint64_t cases) {
+    answered_.store(answered_.load(std::memory_order_relaxed) + cases, std::memory_order_relaxed);
+  }
+  // Cases answered so far; may be asked from another thread.
+  std::uint64_t cases_answered() const { return answered_.load(std::memory_order_relaxed); }
+  // A status line to hide while writing, or nullptr.
+  void share_terminal(StatusLine* status) { status_ = status; }
+
  private:
   void send(std::string_view bytes);
 
@@ -50,6 +71,8 @@ class Output {
   Buffer buffer_;
   char* pos_ = nullptr;
   char* end_ = nullptr;
+  std::atomic<std::uint64_t> answered_{0};
+  StatusLine* status_ = nullptr;
 };
 
 }  // namespace textio

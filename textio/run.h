@@ -5,11 +5,25 @@
 
 namespace textio {
 
-// Runs a program's read-answer-write loop over standard input and output.
-// Returns the exit status: 0 when every case was answered; 1 after writing
-// "PROGRAM: line N: MESSAGE" for input that cannot be answered, or
-// "PROGRAM: write error: REASON" when output fails. Answers of earlier cases
-// are written before any such line.
-int run(const char* program, void (&loop)(Input&, Output&));
+// A program as its command line presents it.
+struct Program {
+  const char* name;
+  // What it does, in a sentence or two, for --help.
+  const char* purpose;
+  // Its input and output, in two or three lines, for --help.
+  const char* format;
+  // Its read-answer-write loop.
+  void (&loop)(Input&, Output&);
+};
+
+// Runs a program as its command line asks: its loop over the inputs named
+// (standard input when none is), --help, or --version. Returns the exit
+// status: 0 when every case was answered; 1 after writing
+// "PROGRAM: line N: MESSAGE" (or "PROGRAM: FILE:N: MESSAGE") for input that
+// cannot be answered, "PROGRAM: FILE: REASON" for an input that cannot be
+// opened or read, or "PROGRAM: write error: REASON" when output fails;
+// 2 for a bad option or value. Answers of earlier cases are written before
+// any such line, and a progress line, if one was drawn, is erased.
+int run(const Program& program, int argc, char* argv[]);
 
 }  // namespace textio

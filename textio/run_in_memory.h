@@ -29,7 +29,7 @@ MemoryRun run_in_memory(void (&loop)(Input&, Output&), std::string_view input,
 // or with the same line and message.
 inline bool same_outcome(const MemoryRun& a, const MemoryRun& b) {
   if (a.out != b.out || a.error.has_value() != b.error.has_value()) return false;
-  return !a.error || (a.error->line == b.error->line && a.error->message == b.error->message);
+  return !a.error || (a.error->where.line == b.error->where.line && a.error->message == b.error->message);
 }
 
 }  // namespace textio

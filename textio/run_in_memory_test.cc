@@ -23,7 +23,7 @@ TEST(RunInMemory, KeepsTheOutputWrittenBeforeAnInputError) {
     MemoryRun run = run_in_memory(echo_integers, "1 22\n333 x", chunk, 1);
     EXPECT_EQ("1\n22\n333\n", run.out);
     ASSERT_TRUE(run.error);
-    EXPECT_EQ(2, run.error->line);
+    EXPECT_EQ(2, run.error->where.line);
     EXPECT_EQ("expected an integer, found \"x\"", run.error->message);
   }
   MemoryRun clean = run_in_memory(echo_integers, "7\n");

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "e2e/process.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A shell in a terminal of its own, run by a private tmux server: what a
+// person at a terminal would see is what capture() returns.
+class Terminal {
+ public:
+  Terminal() {
+    std::string pattern = std::filesystem::temp_directory_path() / "terminal.XXXXXX";
+    folder_ = ::mkdtemp(pattern.data());
+    tmux_ = "tmux -S '" + (folder_ / "socket").string() + "' -f /dev/null ";
+    EXPECT_EQ(0, std::system((tmux_ + "new-session -d -x 120 -y 30 \"env PS1='$ ' sh\"").c_str()));
+  }
+  ~Terminal() {
+    std::system((tmux_ + "kill-server").c_str());
+    std::filesystem::remove_all(folder_);
+  }
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  std::filesystem::path folder() const { return folder_; }
+
+  // Types a command line and Enter.
+  void type(const std::string& line) { keys("-l '" + line + "'"), keys("Enter"); }
+  void keys(const std::string& keys) { EXPECT_EQ(0, std::system((tmux_ + "send-keys " + keys).c_str())); }
+
+  // The screen as it shows now, lines without their trailing blanks.
+  std::string capture() const {
+    std::string screen;
+    FILE* pane = ::popen((tmux_ + "capture-pane -p").c_str(), "r");
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pane)) > 0;) screen.append(chunk, got);
+    ::pclose(pane);
+    return screen;
+  }
+
+  // Waits until the screen shows `text`; false after the timeout. Every
+  // screen seen on the way is added to `seen`.
+  bool wait_for(const std::string& text, std::string& seen, std::chrono::milliseconds timeout = 20s) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::string screen = capture();
+      seen += screen;
+      if (screen.find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::string tmux_;
+};
+
+const std::string progress = "digitmul: ";  // the start of the progress line
+
+// An input that arrives slowly: one pair at once, the next after `seconds`.
+std::string slow_pairs(int seconds) {
+  return "(printf \"12 34\\n\"; sleep " + std::to_string(seconds) + "; printf \"5 6\\n\") | " +
+         program_path("digitmul");
+}
+
+TEST(Progress, IsDrawnOnALongRunAndErasedAtItsEnd) {
+  Terminal terminal;
+  std::string out = terminal.folder() / "out.txt";
+  terminal.type(slow_pairs(4) + " > " + out + "; echo finished");
+  std::string seen;
+  ASSERT_TRUE(terminal.wait_for(progress + "6 B read, ", seen)) << seen;
+  EXPECT_NE(std::string::npos, seen.find(", 1 case answered")) << seen;
+  ASSERT_TRUE(terminal.wait_for("\nfinished\n", seen)) << seen;
+  std::string screen = terminal.capture();
+  EXPECT_EQ(std::string::npos, screen.find(progress)) << screen;
+  std::ifstream written(out);
+  EXPECT_EQ("408\n30\n", (std::ostringstream() << written.rdbuf()).str());
+}
+
+// Output on the same terminal: the line steps aside while an answer is
+// written, and the answers stand alone on their lines.
+TEST(Progress, StepsAsideForOutputOnTheSameTerminal) {
+  Terminal terminal;
+  terminal.type(slow_pairs(3) + "; echo finished");
+  std::string seen;
+  ASSERT_TRUE(terminal.wait_for(progress, seen)) << seen;
+  ASSERT_TRUE(terminal.wait_for("\nfinished\n", seen)) << seen;
+  std::string screen = terminal.capture();
+  EXPECT_NE(std::string::npos, screen.find("\n408\n30\nfinished\n")) << screen;
+  EXPECT_EQ(std::string::npos, screen.find(progress)) << screen;
+}
+
+TEST(Progress, IsErasedWhenTheRunIsInterrupted) {
+  Terminal terminal;
+  terminal.type("sleep 60 | " + program_path("digitmul"));
+  std::string seen;
+  ASSERT_TRUE(terminal.wait_for(progress, seen)) << seen;
+  terminal.keys("C-c");
+  terminal.type("echo finished");
+  ASSERT_TRUE(terminal.wait_for("\nfinished\n", seen)) << seen;
+  std::string screen = terminal.capture();
+  EXPECT_EQ(std::string::npos, screen.find(progress)) << screen;
+}
+
+// Never with --quiet, never when standard error is not the terminal, and
+// never while the input is typed on the terminal.
+TEST(Progress, IsNeverDrawnWhenNotWanted) {
+  Terminal terminal;
+  std::string err = terminal.folder() / "err.txt";
+  terminal.type(slow_pairs(3) + " --quiet; " + slow_pairs(3) + " 2> " + err + "; echo finished");
+  std::string seen;
+  ASSERT_TRUE(terminal.wait_for("\nfinished\n", seen)) << seen;
+  EXPECT_EQ(std::string::npos, seen.find(progress)) << seen;
+  EXPECT_EQ(0U, std::filesystem::file_size(err));
+  terminal.type(program_path("digitmul") + "; echo typed");
+  terminal.type("7 8");
+  ASSERT_TRUE(terminal.wait_for("\n56\n", seen)) << seen;
+  std::this_thread::sleep_for(1500ms);
+  terminal.keys("C-d");
+  ASSERT_TRUE(terminal.wait_for("\ntyped\n", seen)) << seen;
+  EXPECT_EQ(std::string::npos, seen.find(progress)) << seen;
+}
+
+}  // namespace
+}  // namespace e2e

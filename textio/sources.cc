@@ -1,0 +1,95 @@
+#include "textio/sources.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "textio/errors.h"
+
+namespace textio {
+namespace {
+
+bool is_standard_input(const std::string& name) { return name == Sources::standard_input; }
+
+// The bytes left to read of a regular file, else nullopt. Named files are
+// only looked at, not opened: opening a named pipe would wait for a writer.
+std::optional<std::uint64_t> bytes_left(const std::string& name) {
+  struct stat status {};
+  bool found =
+      is_standard_input(name) ? ::fstat(STDIN_FILENO, &status) == 0 : ::stat(name.c_str(), &status) == 0;
+  if (!found || !S_ISREG(status.st_mode)) return std::nullopt;
+  off_t offset = is_standard_input(name) ? ::lseek(STDIN_FILENO, 0, SEEK_CUR) : 0;
+  off_t left = status.st_size - (offset > 0 ? offset : 0);
+  return static_cast<std::uint64_t>(left > 0 ? left : 0);
+}
+
+}  // namespace
+
+Sources::Sources(std::vector<std::string> names) : names_(std::move(names)) {
+  if (names_.empty()) names_.emplace_back(standard_input);
+}
+
+Sources::~Sources() {
+  if (fd_ > STDIN_FILENO) ::close(fd_);
+}
+
+std::size_t Sources::read(char* at, std::size_t room) {
+  for (;;) {
+    if (fd_ < 0 && !open_next()) return 0;
+    std::size_t got = read_current(at, room);
+    if (got > 0) {
+      bytes_read_.store(bytes_read_.load(std::memory_order_relaxed) + got, std::memory_order_relaxed);
+      return got;
+    }
+    if (failure_) return 0;
+    if (fd_ > STDIN_FILENO) ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+bool Sources::open_next() {
+  if (failure_ || next_ == names_.size()) return false;
+  current_ = next_++;
+  const std::string& name = names_[current_];
+  fd_ = is_standard_input(name) ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) failure_ = SourceFailure{name, errno};
+  return fd_ >= 0;
+}
+
+std::size_t Sources::read_current(char* at, std::size_t room) {
+  for (;;) {
+    ssize_t got = ::read(fd_, at, room);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      // A descriptor left non-blocking by whoever started us: wait for it.
+      pollfd ready{fd_, POLLIN, 0};
+      ::poll(&ready, 1, -1);
+    } else if (errno != EINTR) {
+      if (fd_ == STDIN_FILENO) throw SystemError{"read", errno};
+      failure_ = SourceFailure{names_[current_], errno};
+      return 0;
+    }
+  }
+}
+
+std::optional<std::uint64_t> Sources::total_size() const {
+  std::uint64_t total = 0;
+  for (const std::string& name : names_) {
+    std::optional<std::uint64_t> left = bytes_left(name);
+    if (!left) return std::nullopt;
+    total += *left;
+  }
+  return total;
+}
+
+bool Sources::reads_standard_input() const {
+  for (const std::string& name : names_) {
+    if (is_standard_input(name)) return true;
+  }
+  return false;
+}
+
+}  // namespace textio

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace textio {
+
+// A file that could not be opened or read: reported as "PROGRAM: FILE: REASON".
+struct SourceFailure {
+  std::string name;
+  int error;
+};
+
+// The inputs a program reads, in order, as one stream, as `cat` would give
+// them: standard input ("-") and files, each opened only once the one
+// before it has ended, so that a missing file is met after the answers of
+// the input before it.
+class Sources {
+ public:
+  static constexpr const char* standard_input = "-";
+
+  // No names: standard input alone.
+  explicit Sources(std::vector<std::string> names);
+  ~Sources();
+  Sources(const Sources&) = delete;
+  Sources& operator=(const Sources&) = delete;
+
+  // Reads up to `room` bytes into `at` from the input being read, going on
+  // to the next ones as each ends; 0 at the end of the last. A file that
+  // cannot be opened or read ends the stream there, as if it ended, and
+  // failure() tells which; standard input failing throws SystemError. A
+  // descriptor left non-blocking is waited on.
+  std::size_t read(char* at, std::size_t room);
+
+  // The input that the last bytes read came from, as an index into names().
+  std::size_t current() const { return current_; }
+  const std::vector<std::string>& names() const { return names_; }
+  const std::optional<SourceFailure>& failure() const { return failure_; }
+  // Bytes read so far; may be asked from another thread.
+  std::uint64_t bytes_read() const { return bytes_read_.load(std::memory_order_relaxed); }
+  // The bytes left to read when every input is a regular file, else nullopt.
+  std::optional<std::uint64_t> total_size() const;
+  bool reads_standard_input() const;
+
+ private:
+  bool open_next();
+  std::size_t read_current(char* at, std::size_t room);
+
+  std::vector<std::string> names_;
+  std::size_t next_ = 0;
+  std::size_t current_ = 0;
+  int fd_ = -1;
+  std::optional<SourceFailure> failure_;
+  std::atomic<std::uint64_t> bytes_read_{0};
+};
+
+}  // namespace textio

@@ -1,0 +1,116 @@
+#include "textio/sources.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "textio/input.h"
+
+namespace textio {
+namespace {
+
+// Input files in a folder of their own, removed at the end.
+class Files {
+ public:
+  explicit Files(const std::vector<std::string>& texts) {
+    std::string pattern = std::filesystem::temp_directory_path() / "sources.XXXXXX";
+    folder_ = ::mkdtemp(pattern.data());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      names_.push_back(folder_ / std::to_string(i));
+      std::ofstream(names_.back(), std::ios::binary) << texts[i];
+    }
+  }
+  ~Files() { std::filesystem::remove_all(folder_); }
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
+
+  const std::vector<std::string>& names() const { return names_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::vector<std::string> names_;
+};
+
+struct Token {
+  std::string text;
+  long line;
+  std::size_t source;
+  bool operator==(const Token&) const = default;
+};
+
+std::vector<Token> tokens(Input& in) {
+  std::vector<Token> read;
+  while (in.start_token()) {
+    std::string_view token = in.token_prefix(100);
+    Location where = in.token_location();
+    read.push_back({std::string(token), where.line, where.source});
+    in.advance(in.cursor() + token.size());
+  }
+  return read;
+}
+
+// Lines count within each file, and a token that runs from one file into
+// the next is where it begins, whatever the buffer holds at a time.
+TEST(Sources, PlaceEachTokenInItsFileAndLine) {
+  Files files({"a\nb", "c\nd\n", "", "e f"});
+  for (std::size_t buffer = 1; buffer <= 8; ++buffer) {
+    Sources sources(files.names());
+    Input in(sources, nullptr, buffer);
+    std::vector<Token> expected = {{"a", 1, 0}, {"bc", 2, 0}, {"d", 2, 1}, {"e", 1, 3}, {"f", 1, 3}};
+    EXPECT_EQ(expected, tokens(in)) << buffer;
+    EXPECT_EQ(1, in.end_location().line);
+    EXPECT_EQ(3U, in.end_location().source);
+  }
+}
+
+// The input ends in the last file that held a byte.
+TEST(Sources, EndWhereTheLastByteWas) {
+  Files files({"x\ny\n", "", ""});
+  Sources sources(files.names());
+  Input in(sources, nullptr);
+  tokens(in);
+  EXPECT_EQ(2, in.end_location().line);
+  EXPECT_EQ(0U, in.end_location().source);
+}
+
+TEST(Sources, JoinALineThatRunsIntoTheNextFile) {
+  Files files({"ab", "cd\nef\n"});
+  for (std::size_t buffer = 1; buffer <= 4; ++buffer) {
+    Sources sources(files.names());
+    Input in(sources, nullptr, buffer);
+    EXPECT_EQ(0U, in.location().source);
+    EXPECT_EQ("abcd", in.read_line());
+    Location second = in.location();
+    EXPECT_EQ("ef", in.read_line());
+    EXPECT_EQ(2, second.line) << buffer;
+    EXPECT_EQ(1U, second.source) << buffer;
+  }
+}
+
+// A file that cannot be opened ends the stream where it begins; the file
+// after it is not opened.
+TEST(Sources, EndAtAFileThatCannotBeOpened) {
+  Files files({"1 2", "3"});
+  Sources sources({files.names()[0], files.names()[0] + ".missing", files.names()[1]});
+  Input in(sources, nullptr);
+  EXPECT_EQ(2U, tokens(in).size());
+  ASSERT_TRUE(sources.failure());
+  EXPECT_EQ(files.names()[0] + ".missing", sources.failure()->name);
+  EXPECT_EQ(ENOENT, sources.failure()->error);
+  EXPECT_EQ(3U, sources.bytes_read());
+}
+
+TEST(Sources, KnowTheirSizeOnlyWhenEveryOneIsARegularFile) {
+  Files files({"abc", "defgh"});
+  EXPECT_EQ(8U, Sources(files.names()).total_size());
+  EXPECT_FALSE(Sources({files.names()[0], "/dev/null"}).total_size());
+  EXPECT_FALSE(Sources({files.names()[0], files.names()[0] + ".missing"}).total_size());
+}
+
+}  // namespace
+}  // namespace textio
