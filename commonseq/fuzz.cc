@@ -2,6 +2,8 @@
 // without a crash, either normally or with an InputError. Short inputs are
 // also read the simple way, line by line, and each pair is answered with the
 // plain table; the two runs must write the same bytes and fail alike.
+// Answered in pieces of a few bytes on three threads, it must give the
+// same bytes and end alike.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -60,6 +62,8 @@ Answer answer(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   Answer fast = answer(input);
+  textio::MemoryRun run = textio::run_in_memory(commonseq::compare_pairs, input);
+  if (!textio::same_in_pieces(commonseq::compare_pairs, commonseq::find_cut, input, run)) std::abort();
   if (size <= 1024) {
     Answer simple = answer_simply(input);
     if (fast.out != simple.out || fast.failed_line != simple.failed_line) std::abort();

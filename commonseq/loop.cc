@@ -32,6 +32,7 @@ void test(Cases& cases, std::string_view first, std::string_view second, textio:
 
 void compare_pairs(textio::Input& in, textio::Output& out) {
   Cases cases;
+  cases.caseno = in.cases_before();
   std::string first;
   for (;;) {
     // A first line that begins with '#' ends the run: its first byte
@@ -47,6 +48,10 @@ void compare_pairs(textio::Input& in, textio::Output& out) {
     }
     test(cases, first, *second, out);
   }
+}
+
+std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target) {
+  return textio::cut_after_lines(bytes, target, 2);
 }
 
 }  // namespace commonseq

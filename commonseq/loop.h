@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "textio/cuts.h"
 #include "textio/input.h"
 #include "textio/output.h"
 
@@ -13,5 +17,8 @@ namespace commonseq {
 // without the newline and without one carriage return just before it.
 // Throws textio::InputError when the input ends after a pair's first line.
 void compare_pairs(textio::Input& in, textio::Output& out);
+
+// Where input may be cut between cases: after whole pairs of lines.
+std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target);
 
 }  // namespace commonseq

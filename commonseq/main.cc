@@ -9,6 +9,7 @@ constexpr textio::Program program{
     "Input: lines taken two at a time; a first line beginning with '#' ends the run.\n"
     "Output: 'Case #N: you can visit at most L cities.' for each pair.\n",
     commonseq::compare_pairs,
+    commonseq::find_cut,
 };
 
 }  // namespace

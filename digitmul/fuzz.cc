@@ -1,6 +1,8 @@
 // Runs the whole read-multiply-write loop over arbitrary input: it must end,
 // without a crash, normally or with an InputError; and when the input holds
 // only digit strings in pairs, every line must be the digit-by-digit product.
+// Answered in pieces of a few bytes on three threads, it must give the
+// same bytes and end alike.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -52,5 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     all_digits = all_digits && !token.empty() &&
                  textio::leading_digits(token.data(), token.data() + token.size()) == token.size();
   if (all_digits && (run.error || run.out != expected_output(tokens))) std::abort();
+  if (!textio::same_in_pieces(digitmul::multiply_pairs, digitmul::find_cut, input, run)) std::abort();
   return 0;
 }

@@ -28,4 +28,8 @@ void multiply_pairs(textio::Input& in, textio::Output& out) {
   }
 }
 
+std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target) {
+  return textio::cut_after_tokens(bytes, target, 2);
+}
+
 }  // namespace digitmul

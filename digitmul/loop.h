@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "textio/cuts.h"
 #include "textio/input.h"
 #include "textio/output.h"
 
@@ -11,5 +15,8 @@ namespace digitmul {
 // textio::InputError for a token that is not a digit string or a last
 // token without a partner.
 void multiply_pairs(textio::Input& in, textio::Output& out);
+
+// Where input may be cut between cases: after whole pairs of digit strings.
+std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target);
 
 }  // namespace digitmul

@@ -10,6 +10,7 @@ constexpr textio::Program program{
     "Output: the product of each pair on a line of its own, as wide as the\n"
     "operands make it (leading zeros carry over); 0 when either is the digit 0.\n",
     digitmul::multiply_pairs,
+    digitmul::find_cut,
 };
 
 }  // namespace

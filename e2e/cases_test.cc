@@ -15,10 +15,10 @@ class RecordedCase : public testing::TestWithParam<Case> {};
 // claims (a header of 2000000000 cells followed by the end of input): every
 // case runs within 256 MB of address space. A sanitizer's shadow memory
 // needs terabytes of it, so sanitized builds run without the limit.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr std::size_t address_space = 0;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr std::size_t address_space = 0;
 #else
 constexpr std::size_t address_space = std::size_t{256} << 20;

@@ -145,10 +145,10 @@ Outcome run_with_arguments(const std::string& program, const std::vector<std::st
   return run({program, arguments, directory, Stdout::captured, nullptr, 0}, input);
 }
 
-Session::Session(const std::string& program) {
+Session::Session(const std::string& program, const std::vector<std::string>& arguments) {
   ::signal(SIGPIPE, SIG_IGN);
   auto in = make_pipe(), out = make_pipe();
-  pid_ = spawn({program, {}, {}, Stdout::captured, nullptr, 0}, in[0], out[1], -1);
+  pid_ = spawn({program, arguments, {}, Stdout::captured, nullptr, 0}, in[0], out[1], -1);
   ::close(in[0]);
   ::close(out[1]);
   to_child_ = in[1];

@@ -34,7 +34,7 @@ Outcome run_with_arguments(const std::string& program, const std::vector<std::st
 // A program driven through pipes, as another program would drive it.
 class Session {
  public:
-  explicit Session(const std::string& program);
+  explicit Session(const std::string& program, const std::vector<std::string>& arguments = {});
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

@@ -66,19 +66,23 @@ const std::vector<Row>& rows() {
 
 class Interactive : public testing::TestWithParam<Row> {};
 
+// On one core and on four: answering in pieces holds nothing back either.
 TEST_P(Interactive, ShowsEachAnswerBeforeMoreInputArrives) {
   const Row& row = GetParam();
-  Session session(program_path(row.program));
-  for (const Step& step : row.steps) {
-    session.send(step.send);
-    // Generous, since the machines running the tests are shared: only an
-    // answer held back until more input comes should fail.
-    ASSERT_EQ(step.shown, session.receive(step.shown.size(), std::chrono::seconds(10))) << step.send;
-  }
-  if (row.ends_while_input_is_open) {
-    EXPECT_EQ(row.status, session.wait_for_exit(std::chrono::seconds(10)));
-  } else {
-    EXPECT_EQ(row.status, session.finish());
+  for (const char* jobs : {"--jobs=1", "--jobs=4"}) {
+    Session session(program_path(row.program), {jobs});
+    for (const Step& step : row.steps) {
+      session.send(step.send);
+      // Generous, since the machines running the tests are shared: only an
+      // answer held back until more input comes should fail.
+      ASSERT_EQ(step.shown, session.receive(step.shown.size(), std::chrono::seconds(10)))
+          << jobs << " " << step.send;
+    }
+    if (row.ends_while_input_is_open) {
+      EXPECT_EQ(row.status, session.wait_for_exit(std::chrono::seconds(10))) << jobs;
+    } else {
+      EXPECT_EQ(row.status, session.finish()) << jobs;
+    }
   }
 }
 

@@ -24,7 +24,7 @@ class Terminal {
     std::string pattern = std::filesystem::temp_directory_path() / "terminal.XXXXXX";
     folder_ = ::mkdtemp(pattern.data());
     tmux_ = "tmux -S '" + (folder_ / "socket").string() + "' -f /dev/null ";
-    EXPECT_EQ(0, std::system((tmux_ + "new-session -d -x 120 -y 30 \"env PS1='$ ' sh\"").c_str()));
+    EXPECT_EQ(0, std::system((tmux_ + "new-session -d -x 200 -y 40 \"env PS1='$ ' sh\"").c_str()));
   }
   ~Terminal() {
     std::system((tmux_ + "kill-server").c_str());
@@ -69,6 +69,11 @@ class Terminal {
 
 const std::string progress = "digitmul: ";  // the start of the progress line
 
+// A command that prints "done:N" when it runs: the line typed holds no
+// such text, so the screen shows it only once the command has run.
+std::string shows_done(int n) { return "echo done:$((" + std::to_string(n) + "+0))"; }
+std::string done(int n) { return "\ndone:" + std::to_string(n) + "\n"; }
+
 // An input that arrives slowly: one pair at once, the next after `seconds`.
 std::string slow_pairs(int seconds) {
   return "(printf \"12 34\\n\"; sleep " + std::to_string(seconds) + "; printf \"5 6\\n\") | " +
@@ -78,11 +83,11 @@ std::string slow_pairs(int seconds) {
 TEST(Progress, IsDrawnOnALongRunAndErasedAtItsEnd) {
   Terminal terminal;
   std::string out = terminal.folder() / "out.txt";
-  terminal.type(slow_pairs(4) + " > " + out + "; echo finished");
+  terminal.type(slow_pairs(4) + " > " + out + "; " + shows_done(1));
   std::string seen;
   ASSERT_TRUE(terminal.wait_for(progress + "6 B read, ", seen)) << seen;
   EXPECT_NE(std::string::npos, seen.find(", 1 case answered")) << seen;
-  ASSERT_TRUE(terminal.wait_for("\nfinished\n", seen)) << seen;
+  ASSERT_TRUE(terminal.wait_for(done(1), seen)) << seen;
   std::string screen = terminal.capture();
   EXPECT_EQ(std::string::npos, screen.find(progress)) << screen;
   std::ifstream written(out);
@@ -93,12 +98,12 @@ TEST(Progress, IsDrawnOnALongRunAndErasedAtItsEnd) {
 // written, and the answers stand alone on their lines.
 TEST(Progress, StepsAsideForOutputOnTheSameTerminal) {
   Terminal terminal;
-  terminal.type(slow_pairs(3) + "; echo finished");
+  terminal.type(slow_pairs(3) + "; " + shows_done(1));
   std::string seen;
   ASSERT_TRUE(terminal.wait_for(progress, seen)) << seen;
-  ASSERT_TRUE(terminal.wait_for("\nfinished\n", seen)) << seen;
+  ASSERT_TRUE(terminal.wait_for(done(1), seen)) << seen;
   std::string screen = terminal.capture();
-  EXPECT_NE(std::string::npos, screen.find("\n408\n30\nfinished\n")) << screen;
+  EXPECT_NE(std::string::npos, screen.find("\n408\n30" + done(1))) << screen;
   EXPECT_EQ(std::string::npos, screen.find(progress)) << screen;
 }
 
@@ -108,8 +113,8 @@ TEST(Progress, IsErasedWhenTheRunIsInterrupted) {
   std::string seen;
   ASSERT_TRUE(terminal.wait_for(progress, seen)) << seen;
   terminal.keys("C-c");
-  terminal.type("echo finished");
-  ASSERT_TRUE(terminal.wait_for("\nfinished\n", seen)) << seen;
+  terminal.type(shows_done(1));
+  ASSERT_TRUE(terminal.wait_for(done(1), seen)) << seen;
   std::string screen = terminal.capture();
   EXPECT_EQ(std::string::npos, screen.find(progress)) << screen;
 }
@@ -119,17 +124,17 @@ TEST(Progress, IsErasedWhenTheRunIsInterrupted) {
 TEST(Progress, IsNeverDrawnWhenNotWanted) {
   Terminal terminal;
   std::string err = terminal.folder() / "err.txt";
-  terminal.type(slow_pairs(3) + " --quiet; " + slow_pairs(3) + " 2> " + err + "; echo finished");
+  terminal.type(slow_pairs(3) + " --quiet; " + slow_pairs(3) + " 2> " + err + "; " + shows_done(1));
   std::string seen;
-  ASSERT_TRUE(terminal.wait_for("\nfinished\n", seen)) << seen;
+  ASSERT_TRUE(terminal.wait_for(done(1), seen)) << seen;
   EXPECT_EQ(std::string::npos, seen.find(progress)) << seen;
   EXPECT_EQ(0U, std::filesystem::file_size(err));
-  terminal.type(program_path("digitmul") + "; echo typed");
+  terminal.type(program_path("digitmul") + "; " + shows_done(2));
   terminal.type("7 8");
   ASSERT_TRUE(terminal.wait_for("\n56\n", seen)) << seen;
   std::this_thread::sleep_for(1500ms);
   terminal.keys("C-d");
-  ASSERT_TRUE(terminal.wait_for("\ntyped\n", seen)) << seen;
+  ASSERT_TRUE(terminal.wait_for(done(2), seen)) << seen;
   EXPECT_EQ(std::string::npos, seen.find(progress)) << seen;
 }
 

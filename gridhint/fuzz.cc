@@ -1,8 +1,12 @@
 // Runs the whole read-count-write loop over arbitrary input: it must end,
 // without a crash, either normally or with an InputError.
+// Answered in pieces of a few bytes on three threads, it must give the
+// same bytes and end alike.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
+#include "gridhint/cuts.h"
 #include "gridhint/loop.h"
 #include "textio/bytes.h"
 #include "textio/run_in_memory.h"
@@ -25,6 +29,7 @@ bool has_long_number(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   if (has_long_number(input)) return 0;
-  textio::run_in_memory(gridhint::annotate_fields, input, 1 + size % 7, 64);
+  textio::MemoryRun run = textio::run_in_memory(gridhint::annotate_fields, input, 1 + size % 7, 64);
+  if (!textio::same_in_pieces(gridhint::annotate_fields, gridhint::find_cut, input, run)) std::abort();
   return 0;
 }

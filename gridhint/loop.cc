@@ -79,7 +79,7 @@ std::int32_t read_count(textio::Input& in, const char* which, std::int64_t numbe
 }  // namespace
 
 void annotate_fields(textio::Input& in, textio::Output& out) {
-  for (std::int64_t number = 1;; ++number) {
+  for (auto number = static_cast<std::int64_t>(in.cases_before()) + 1;; ++number) {
     // The end of input where a header is due ends the run.
     if (!in.skip_space()) return;
     Field field{number, read_count(in, "row", number), read_count(in, "column", number)};

@@ -1,3 +1,4 @@
+#include "gridhint/cuts.h"
 #include "gridhint/loop.h"
 #include "textio/run.h"
 
@@ -11,6 +12,7 @@ constexpr textio::Program program{
     "flagged cell; every byte that is not whitespace is a cell; 0 0 ends the run.\n"
     "Output: 'Field #N:' and the field's rows, fields apart by an empty line.\n",
     gridhint::annotate_fields,
+    gridhint::find_cut,
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 // pieces of varying size, and compares it with the same loop over step
 // numbers read by the C library and every cell worked out from its ring:
 // the same lines, and the same error or none.
+// Answered in pieces of a few bytes on three threads, it must give the
+// same bytes and end alike.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   textio::MemoryRun fast = textio::run_in_memory(hexwalk::answer_steps, input, 1 + size % 7, 64);
   textio::MemoryRun slow = answer_plainly(input);
   if (!textio::same_outcome(fast, slow)) std::abort();
+  if (!textio::same_in_pieces(hexwalk::answer_steps, hexwalk::find_cut, input, fast)) std::abort();
   return 0;
 }

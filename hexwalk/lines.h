@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "textio/output.h"
 
@@ -19,7 +18,8 @@ inline constexpr std::size_t run_length = 256;
 // or copied from a table of the walk's first 100102 lines, which is cheaper
 // a step but takes some milliseconds to build: the table is built once a
 // run has answered 10,000 steps within it, so that a short run starts at
-// once and a long one gains the table's speed.
+// once and a long one gains the table's speed. It is built once for the
+// process and shared by the runs of every thread.
 class Lines {
  public:
   // Writes the lines of `steps` (at most run_length) at `text`, which has
@@ -32,9 +32,9 @@ class Lines {
   // A line followed by its length in the last byte.
   using Entry = std::array<char, 16>;
 
-  void build_table();
+  static std::span<const Entry> shared_table();
 
-  std::vector<Entry> table_;
+  std::span<const Entry> table_;
   std::uint64_t answered_within_table_ = 0;
 };
 

@@ -28,4 +28,8 @@ void answer_steps(textio::Input& in, textio::Output& out) {
   }
 }
 
+std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target) {
+  return textio::cut_after_tokens(bytes, target, 1);
+}
+
 }  // namespace hexwalk

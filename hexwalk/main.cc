@@ -11,6 +11,7 @@ constexpr textio::Program program{
     "does not begin with an integer ends the run quietly.\n"
     "Output: the cell's coordinates, 'X Y', on a line for each step.\n",
     hexwalk::answer_steps,
+    hexwalk::find_cut,
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ constexpr textio::Program program{
     "Input: whitespace-separated numbers, as C's strtod reads them.\n"
     "Output: the running median after each number, on a line of its own.\n",
     runmedian::write_medians,
+    nullptr,
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Runs the whole read-answer-write loop over arbitrary input, served in
 // pieces of varying size, and compares it with the same loop over step
 // numbers read by the C library: the same lines, and the same error or none.
+// Answered in pieces of a few bytes on three threads, it must give the
+// same bytes and end alike.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,5 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   textio::MemoryRun fast = textio::run_in_memory(squarepath::answer_steps, input, 1 + size % 7, 64);
   textio::MemoryRun slow = answer_plainly(input);
   if (!textio::same_outcome(fast, slow)) std::abort();
+  if (!textio::same_in_pieces(squarepath::answer_steps, squarepath::find_cut, input, fast)) std::abort();
   return 0;
 }

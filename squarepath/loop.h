@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "textio/cuts.h"
 #include "textio/input.h"
 #include "textio/output.h"
 
@@ -10,5 +14,8 @@ namespace squarepath {
 // textio::InputError for a token that is not a step number, a negative one
 // or one above 2^63 - 1.
 void answer_steps(textio::Input& in, textio::Output& out);
+
+// Where input may be cut between cases: after whole step numbers.
+std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target);
 
 }  // namespace squarepath

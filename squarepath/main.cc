@@ -10,6 +10,7 @@ constexpr textio::Program program{
     "Input: whitespace-separated step numbers from 1 to 2^63 - 1; 0 ends the run.\n"
     "Output: the cell's column and row, 'X Y', on a line for each step.\n",
     squarepath::answer_steps,
+    squarepath::find_cut,
 };
 
 }  // namespace

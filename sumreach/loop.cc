@@ -69,4 +69,8 @@ void answer_pairs(textio::Input& in, textio::Output& out) {
   }
 }
 
+std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target) {
+  return textio::cut_after_tokens(bytes, target, 2);
+}
+
 }  // namespace sumreach

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "textio/cuts.h"
 #include "textio/input.h"
 #include "textio/output.h"
 
@@ -14,5 +18,8 @@ namespace sumreach {
 // target, a start value without a target, or a pair with a fraction whose
 // steps leave the range of a double.
 void answer_pairs(textio::Input& in, textio::Output& out);
+
+// Where input may be cut between cases: after whole pairs of numbers.
+std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target);
 
 }  // namespace sumreach

@@ -11,6 +11,7 @@ constexpr textio::Program program{
     "reads them; a target must be 0 or more.\n"
     "Output: the first term reaching the target, on a line for each pair.\n",
     sumreach::answer_pairs,
+    sumreach::find_cut,
 };
 
 }  // namespace

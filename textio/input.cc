@@ -16,10 +16,29 @@ Input::Input(Sources& sources, Output* tied, std::size_t buffer_size)
 }
 
 Input::Input(std::string_view memory, std::size_t chunk_size)
-    : memory_(memory),
+    : segments_{Segment{memory, 0, true}},
       chunk_size_(std::max<std::size_t>(chunk_size, 1)),
       buffer_(std::clamp<std::size_t>(memory.size(), 1, default_buffer_size)) {
   pos_ = end_ = buffer_.data();
+}
+
+Input::Input(const Piece& piece, Output* tied, Sources* more, std::size_t chunk_size)
+    : sources_(more),
+      tied_(tied),
+      segments_(piece.segments),
+      chunk_size_(std::max<std::size_t>(chunk_size, 1)),
+      cases_before_(piece.cases_before),
+      buffer_(piece.segments.size() == 1 && more == nullptr ? 1 : default_buffer_size),
+      line_(piece.start.line),
+      source_(piece.start.source) {
+  pos_ = end_ = buffer_.data();
+  // A piece of one segment and nothing after it is read where it lies.
+  if (segments_.size() == 1 && more == nullptr) {
+    pos_ = segments_[0].bytes.data();
+    end_ = pos_ + segments_[0].bytes.size();
+    segment_ = 1;
+    if (end_ != pos_) ended_with_newline_ = end_[-1] == '\n';
+  }
 }
 
 Location Input::end_location() const {
@@ -92,6 +111,7 @@ std::string_view Input::read_run(std::size_t most) {
 // at end of input.
 bool Input::fill() {
   if (ended_) return false;
+  if (!more_to_read()) return meet_end();
   const char* keep = token_ != nullptr ? std::min(token_, pos_) : pos_;
   auto kept = static_cast<std::size_t>(end_ - keep);
   auto pos_offset = pos_ - keep;
@@ -105,35 +125,53 @@ bool Input::fill() {
   if (token_ != nullptr) token_ = front + token_offset;
   end_ = front + kept;
   std::size_t got = read_into(front + kept, buffer_.size() - kept);
-  if (got == 0) {
-    ended_ = true;
-    return false;
-  }
+  if (got == 0) return meet_end();
   end_ += got;
   ended_with_newline_ = end_[-1] == '\n';
   return true;
 }
 
+bool Input::more_to_read() {
+  while (segment_ < segments_.size() && segments_[segment_].bytes.empty()) ++segment_;
+  return segment_ < segments_.size() || sources_ != nullptr;
+}
+
+bool Input::meet_end() {
+  ended_ = true;
+  if (tied_ != nullptr) output_before_end_ = tied_->written();
+  return false;
+}
+
 std::size_t Input::read_into(char* at, std::size_t room) {
-  if (sources_ == nullptr) {
-    std::size_t got = std::min({room, chunk_size_, memory_.size()});
-    std::memcpy(at, memory_.data(), got);
-    memory_.remove_prefix(got);
-    return got;
-  }
+  if (more_to_read() && segment_ < segments_.size()) return read_segment(at, room);
+  if (sources_ == nullptr) return 0;
   if (tied_ != nullptr) tied_->flush();
   std::size_t got = sources_->read(at, room);
-  if (got > 0 && sources_->current() != source_) begin_source(sources_->current());
+  if (got > 0 && sources_->current() != source_) begin_source({1, sources_->current()});
+  return got;
+}
+
+// Serves the bytes of one segment at most: a file that begins within a
+// piece begins its own count of lines.
+std::size_t Input::read_segment(char* at, std::size_t room) {
+  Segment& segment = segments_[segment_];
+  std::size_t got = std::min({room, chunk_size_, segment.bytes.size()});
+  std::memcpy(at, segment.bytes.data(), got);
+  if (segment.begins_source && segment_ > 0) begin_source({1, segment.source});
+  segment.begins_source = false;
+  segment.bytes.remove_prefix(got);
+  if (segment.bytes.empty()) ++segment_;
   return got;
 }
 
 // The first bytes of the next input arrived behind the unread ones: lines
-// count from 1 again where they begin. The unread bytes hold no newline
-// when a reader asks for more, so the count is right from the cursor on;
-// it is kept right past newlines before the new input all the same.
-void Input::begin_source(std::size_t source) {
-  source_ = source;
-  line_ = 1 - static_cast<long>(std::count(pos_, end_, '\n'));
+// count from the start's line again where they begin. The unread bytes hold
+// no newline when a reader asks for more, so the count is right from the
+// cursor on; it is kept right past newlines before the new input all the
+// same.
+void Input::begin_source(Location start) {
+  source_ = start.source;
+  line_ = start.line - static_cast<long>(std::count(pos_, end_, '\n'));
 }
 
 }  // namespace textio

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "textio/buffer.h"
 #include "textio/bytes.h"
 #include "textio/errors.h"
+#include "textio/piece.h"
 
 namespace textio {
 
@@ -29,6 +32,18 @@ class Input {
   // Serves `memory` as if it came from a pipe in pieces of `chunk_size`
   // bytes; used by tests and fuzz targets.
   explicit Input(std::string_view memory, std::size_t chunk_size = default_buffer_size);
+  // Serves the piece's bytes in pieces of `chunk_size` bytes, then those of
+  // `more`, if any.
+  Input(const Piece& piece, Output* tied, Sources* more, std::size_t chunk_size = default_buffer_size);
+
+  // How many cases came before the first one of this input, when it is a
+  // piece of a longer one: the number of the first case is one more.
+  std::uint64_t cases_before() const { return cases_before_; }
+  // Whether a read has met the end of the input.
+  bool reached_end() const { return ended_; }
+  // What the tied output had been given when a read first met the end of
+  // the input: all that was answered without knowing what follows.
+  std::size_t output_before_end() const { return output_before_end_; }
 
   // 1-based line of the next unread byte.
   long line() const { return line_; }
@@ -98,12 +113,19 @@ class Input {
   int peek_slow();
   bool fill();
   std::size_t read_into(char* at, std::size_t room);
-  void begin_source(std::size_t source);
+
+  bool more_to_read();
+  bool meet_end();
+  std::size_t read_segment(char* at, std::size_t room);
+  void begin_source(Location start);
 
   Sources* sources_ = nullptr;
   Output* tied_ = nullptr;
-  std::string_view memory_;
+  std::vector<Segment> segments_;
+  std::size_t segment_ = 0;  // the segment being served
   std::size_t chunk_size_ = 0;
+  std::uint64_t cases_before_ = 0;
+  std::size_t output_before_end_ = 0;
   Buffer buffer_;
   const char* pos_ = nullptr;
   const char* end_ = nullptr;

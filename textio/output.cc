@@ -80,6 +80,10 @@ void Output::flush() {
 }
 
 void Output::send(std::string_view bytes) {
+  sent_ += bytes.size();
+  std::size_t leave = std::min(left_out_, bytes.size());
+  bytes.remove_prefix(leave);
+  left_out_ -= leave;
   if (sink_ != nullptr) {
     sink_->append(bytes);
     return;

@@ -53,6 +53,11 @@ class Output {
   void write_uint(std::uint64_t value);
   // Writes everything pending.
   void flush();
+  // All the bytes given to the output so far, written or pending.
+  std::size_t written() const { return sent_ + static_cast<std::size_t>(pos_ - buffer_.data()); }
+  // Leaves out the next `bytes` bytes given to the output: they were
+  // written before, by a run over the same input.
+  void leave_out(std::size_t bytes) { left_out_ = bytes; }
 
   // Counts cases answered, for a progress line.
   void answered(std::uint64_t cases) {
@@ -71,6 +76,8 @@ class Output {
   Buffer buffer_;
   char* pos_ = nullptr;
   char* end_ = nullptr;
+  std::size_t sent_ = 0;
+  std::size_t left_out_ = 0;
   std::atomic<std::uint64_t> answered_{0};
   StatusLine* status_ = nullptr;
 };

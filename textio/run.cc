@@ -1,7 +1,9 @@
 #include "textio/run.h"
 
+#include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -9,6 +11,7 @@
 
 #include "textio/command_line.h"
 #include "textio/errors.h"
+#include "textio/pieces.h"
 #include "textio/progress.h"
 #include "textio/sources.h"
 
@@ -50,8 +53,8 @@ std::string help_text(const Program& program) {
          "Reads the FILEs in order as one stream, as cat would give them; with no\n"
          "FILE, or when FILE is -, reads standard input.\n"
          "\n"
-         "  -j, --jobs=N   answer on N cores: 1 to 1024, or 0 for every core (the\n"
-         "                 default); this version answers on one core\n"
+         "  -j, --jobs=N   answer on N cores: 1 to 1024, or 0 for every core the\n"
+         "                 process may use (the default)\n"
          "  -q, --quiet    draw no progress line on the terminal\n"
          "      --help     display this help and exit\n"
          "      --version  output version information and exit\n"
@@ -88,10 +91,30 @@ bool shows_progress(const CommandLine& line, const Sources& sources) {
 // Runs the loop; the message that ends the run, if any. An input that
 // cannot be opened or read cut the stream where it begins: its failure is
 // what the run reports, after the answers of the input before it.
-std::optional<std::string> answer(const Program& program, Sources& sources, Input& in, Output& out) {
+// The cores this process may run on.
+unsigned available_cores() {
+  cpu_set_t cores;
+  if (::sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
+  return static_cast<unsigned>(std::max(CPU_COUNT(&cores), 1));
+}
+
+void answer_all_cases(const Program& program, unsigned jobs, Sources& sources, Output& out) {
+  if (jobs == 0) jobs = std::min(available_cores(), CommandLine::most_jobs);
+  if (jobs == 1 || program.find_cut == nullptr) {
+    Input in(sources, &out);
+    program.loop(in, out);
+    return;
+  }
+  answer_in_pieces(program.loop, program.find_cut, sources, out, Plan{jobs});
+}
+
+// Runs the loop; the message that ends the run, if any. An input that
+// cannot be opened or read cut the stream where it begins: its failure is
+// what the run reports, after the answers of the input before it.
+std::optional<std::string> answer(const Program& program, unsigned jobs, Sources& sources, Output& out) {
   try {
     try {
-      program.loop(in, out);
+      answer_all_cases(program, jobs, sources, out);
     } catch (const InputError& error) {
       out.flush();
       return sources.failure() ? describe(*sources.failure()) : describe(error, sources);
@@ -110,7 +133,6 @@ std::optional<std::string> answer(const Program& program, Sources& sources, Inpu
 int answer_all(const Program& program, CommandLine line) {
   Sources sources(std::move(line.files));
   Output out(STDOUT_FILENO);
-  Input in(sources, &out);
   std::optional<std::string> message;
   {
     std::optional<Progress> progress;
@@ -118,7 +140,7 @@ int answer_all(const Program& program, CommandLine line) {
       progress.emplace(program.name, sources, out, STDERR_FILENO);
       if (::isatty(STDOUT_FILENO) != 0) out.share_terminal(&*progress);
     }
-    message = answer(program, sources, in, out);
+    message = answer(program, line.jobs, sources, out);
     out.share_terminal(nullptr);
   }
   if (!message) return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "textio/cuts.h"
 #include "textio/input.h"
 #include "textio/output.h"
 
@@ -14,6 +15,9 @@ struct Program {
   const char* format;
   // Its read-answer-write loop.
   void (&loop)(Input&, Output&);
+  // Where its input may be cut into pieces answered side by side; nullptr
+  // when every case depends on the ones before it.
+  FindCut find_cut;
 };
 
 // Runs a program as its command line asks: its loop over the inputs named

@@ -16,4 +16,23 @@ MemoryRun run_in_memory(void (&loop)(Input&, Output&), std::string_view input, s
   return run;
 }
 
+MemoryRun run_in_pieces(Loop loop, FindCut find_cut, std::string_view input, unsigned jobs,
+                        std::size_t piece_size, std::size_t chunk_size, std::size_t stall_every) {
+  MemoryRun run;
+  Sources sources(input, chunk_size, stall_every);
+  Output out(run.out, 16);
+  try {
+    answer_in_pieces(loop, find_cut, sources, out, Plan{jobs, piece_size});
+  } catch (const InputError& error) {
+    run.error = error;
+  }
+  out.flush();
+  return run;
+}
+
+bool same_in_pieces(Loop loop, FindCut find_cut, std::string_view input, const MemoryRun& whole) {
+  std::size_t size = input.size();
+  return same_outcome(whole, run_in_pieces(loop, find_cut, input, 3, 1 + size % 5, 1 + size % 3, size % 4));
+}
+
 }  // namespace textio

@@ -8,6 +8,7 @@
 #include "textio/errors.h"
 #include "textio/input.h"
 #include "textio/output.h"
+#include "textio/pieces.h"
 
 namespace textio {
 
@@ -24,6 +25,18 @@ struct MemoryRun {
 MemoryRun run_in_memory(void (&loop)(Input&, Output&), std::string_view input,
                         std::size_t chunk_size = Input::default_buffer_size,
                         std::size_t output_capacity = 16);
+
+// Runs the loop over `input` as a run on `jobs` threads does, in pieces of
+// about `piece_size` bytes cut by `find_cut`, the input arriving in reads
+// of `chunk_size` bytes of which every `stall_every`th (none when 0) finds
+// none ready: for tests and fuzz targets.
+MemoryRun run_in_pieces(Loop loop, FindCut find_cut, std::string_view input, unsigned jobs,
+                        std::size_t piece_size, std::size_t chunk_size, std::size_t stall_every);
+
+// Whether a run in pieces of a few bytes on three threads, its input
+// arriving in small reads some of which find none ready, writes what the
+// loop over the whole input wrote and ends alike: for fuzz targets.
+bool same_in_pieces(Loop loop, FindCut find_cut, std::string_view input, const MemoryRun& whole);
 
 // Whether two runs wrote the same bytes and ended alike: without an error,
 // or with the same line and message.

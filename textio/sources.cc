@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "textio/errors.h"
 
@@ -32,11 +34,24 @@ Sources::Sources(std::vector<std::string> names) : names_(std::move(names)) {
   if (names_.empty()) names_.emplace_back(standard_input);
 }
 
+Sources::Sources(std::string_view memory, std::size_t chunk_size, std::size_t stall_every)
+    : names_{standard_input},
+      memory_(memory),
+      chunk_size_(std::max<std::size_t>(chunk_size, 1)),
+      stall_every_(stall_every) {}
+
 Sources::~Sources() {
   if (fd_ > STDIN_FILENO) ::close(fd_);
 }
 
 std::size_t Sources::read(char* at, std::size_t room) {
+  if (memory_) {
+    std::size_t got = std::min({room, chunk_size_, memory_->size()});
+    std::memcpy(at, memory_->data(), got);
+    memory_->remove_prefix(got);
+    bytes_read_.store(bytes_read_.load(std::memory_order_relaxed) + got, std::memory_order_relaxed);
+    return got;
+  }
   for (;;) {
     if (fd_ < 0 && !open_next()) return 0;
     std::size_t got = read_current(at, room);
@@ -50,13 +65,25 @@ std::size_t Sources::read(char* at, std::size_t room) {
   }
 }
 
+bool Sources::would_block() {
+  if (memory_) return stall_every_ > 0 && ++stall_calls_ % stall_every_ == 0;
+  if (fd_ < 0 || regular_file_) return false;
+  pollfd ready{fd_, POLLIN, 0};
+  return ::poll(&ready, 1, 0) == 0;
+}
+
 bool Sources::open_next() {
   if (failure_ || next_ == names_.size()) return false;
   current_ = next_++;
   const std::string& name = names_[current_];
   fd_ = is_standard_input(name) ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) failure_ = SourceFailure{name, errno};
-  return fd_ >= 0;
+  if (fd_ < 0) {
+    failure_ = SourceFailure{name, errno};
+    return false;
+  }
+  struct stat status {};
+  regular_file_ = ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+  return true;
 }
 
 std::size_t Sources::read_current(char* at, std::size_t room) {

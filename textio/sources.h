@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace textio {
@@ -25,6 +26,10 @@ class Sources {
 
   // No names: standard input alone.
   explicit Sources(std::vector<std::string> names);
+  // Serves `memory` as standard input in reads of at most `chunk_size`
+  // bytes, with every `stall_every`th call of would_block() (none when 0)
+  // saying that the next read would wait: for tests and fuzz targets.
+  Sources(std::string_view memory, std::size_t chunk_size, std::size_t stall_every = 0);
   ~Sources();
   Sources(const Sources&) = delete;
   Sources& operator=(const Sources&) = delete;
@@ -35,6 +40,9 @@ class Sources {
   // failure() tells which; standard input failing throws SystemError. A
   // descriptor left non-blocking is waited on.
   std::size_t read(char* at, std::size_t room);
+
+  // Whether the next read would wait for input that has not arrived.
+  bool would_block();
 
   // The input that the last bytes read came from, as an index into names().
   std::size_t current() const { return current_; }
@@ -54,7 +62,12 @@ class Sources {
   std::size_t next_ = 0;
   std::size_t current_ = 0;
   int fd_ = -1;
+  bool regular_file_ = false;  // never waited for
   std::optional<SourceFailure> failure_;
+  std::optional<std::string_view> memory_;
+  std::size_t chunk_size_ = 0;
+  std::size_t stall_every_ = 0;
+  std::size_t stall_calls_ = 0;
   std::atomic<std::uint64_t> bytes_read_{0};
 };
 

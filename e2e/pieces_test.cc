@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "commonseq/loop.h"
+#include "digitmul/loop.h"
+#include "e2e/cases.h"
+#include "gridhint/cuts.h"
+#include "gridhint/loop.h"
+#include "hexwalk/loop.h"
+#include "squarepath/loop.h"
+#include "sumreach/loop.h"
+#include "textio/run_in_memory.h"
+
+namespace e2e {
+namespace {
+
+struct Cutting {
+  textio::Loop loop;
+  textio::FindCut find_cut;
+};
+
+const std::map<std::string, Cutting>& cutting() {
+  static const std::map<std::string, Cutting> programs = {
+      {"commonseq", {commonseq::compare_pairs, commonseq::find_cut}},
+      {"digitmul", {digitmul::multiply_pairs, digitmul::find_cut}},
+      {"gridhint", {gridhint::annotate_fields, gridhint::find_cut}},
+      {"hexwalk", {hexwalk::answer_steps, hexwalk::find_cut}},
+      {"squarepath", {squarepath::answer_steps, squarepath::find_cut}},
+      {"sumreach", {sumreach::answer_pairs, sumreach::find_cut}},
+  };
+  return programs;
+}
+
+class CaseInPieces : public testing::TestWithParam<Case> {};
+
+// Pieces of a few bytes, so that every case boundary, sentinel and error
+// lands at a piece's edge somewhere; input arriving in small reads, some
+// of which find none ready: the bytes and the error are those of one loop
+// over the whole input, for every number of threads.
+TEST_P(CaseInPieces, GivesTheSameBytesInPiecesOnEveryNumberOfThreads) {
+  const Case& c = GetParam();
+  const Cutting& program = cutting().at(c.program);
+  textio::MemoryRun whole = textio::run_in_memory(program.loop, c.input);
+  for (unsigned jobs : {1U, 2U, 3U, 5U}) {
+    for (std::size_t piece : {1UL, 2UL, 3UL, 7UL, 64UL}) {
+      for (std::size_t stall : {0UL, 1UL, 3UL}) {
+        textio::MemoryRun pieces = textio::run_in_pieces(program.loop, program.find_cut, c.input, jobs, piece,
+                                                         1 + (piece + stall) % 5, stall);
+        EXPECT_EQ(whole.out, pieces.out) << jobs << " jobs, pieces of " << piece << ", stalls " << stall;
+        EXPECT_TRUE(textio::same_outcome(whole, pieces))
+            << jobs << " jobs, pieces of " << piece << ", stalls " << stall << ": "
+            << (pieces.error ? pieces.error->message : "no error");
+      }
+    }
+  }
+}
+
+std::vector<Case> cases_in_pieces() {
+  std::vector<Case> cases;
+  for (const Case& c : all_cases()) {
+    if (cutting().count(c.program) != 0 && c.input.size() < 20000) cases.push_back(c);
+  }
+  return cases;
+}
+
+std::string case_name(const testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.program + "_" + info.param.name;
+  for (char& ch : name) {
+    if (std::isalnum(static_cast<unsigned char>(ch)) == 0) ch = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaseInPieces, testing::ValuesIn(cases_in_pieces()), case_name);
+
+}  // namespace
+}  // namespace e2e

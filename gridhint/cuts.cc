@@ -1,0 +1,65 @@
+#include "gridhint/cuts.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "textio/bytes.h"
+#include "textio/scan.h"
+
+namespace gridhint {
+namespace {
+
+// A count of a header, a 32-bit integer as the loop reads it: whitespace,
+// an optional sign, digits. nullopt for anything else.
+std::optional<std::int64_t> read_count(std::string_view bytes, std::size_t& at) {
+  while (at < bytes.size() && textio::is_space(bytes[at])) ++at;
+  bool negative = at < bytes.size() && bytes[at] == '-';
+  if (at < bytes.size() && (bytes[at] == '-' || bytes[at] == '+')) ++at;
+  std::size_t first = at;
+  std::int64_t value = 0;
+  for (; at < bytes.size() && textio::is_digit(bytes[at]); ++at) {
+    value = value * 10 + (bytes[at] - '0');
+    if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
+  }
+  // The number must be seen to end, and fit.
+  if (at == first || at == bytes.size()) return std::nullopt;
+  value = negative ? -value : value;
+  if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  return value;
+}
+
+// Passes `cells` bytes that are not whitespace; false when the bytes end first.
+bool skip_cells(std::string_view bytes, std::size_t& at, std::uint64_t cells) {
+  const char* end = bytes.data() + bytes.size();
+  while (cells > 0) {
+    while (at < bytes.size() && textio::is_space(bytes[at])) ++at;
+    if (at == bytes.size()) return false;
+    std::size_t run = textio::leading_nonspace(bytes.data() + at, end);
+    std::size_t taken = run < cells ? run : static_cast<std::size_t>(cells);
+    at += taken;
+    cells -= taken;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target) {
+  std::optional<textio::Cut> last;
+  std::size_t at = 0;
+  for (std::uint64_t fields = 1;; ++fields) {
+    std::optional<std::int64_t> rows = read_count(bytes, at);
+    std::optional<std::int64_t> columns = rows ? read_count(bytes, at) : std::nullopt;
+    if (!columns) return last;
+    bool has_cells = *rows > 0 && *columns > 0;
+    auto cells = has_cells ? static_cast<std::uint64_t>(*rows) * static_cast<std::uint64_t>(*columns) : 0;
+    if (!skip_cells(bytes, at, cells)) return last;
+    if (at == bytes.size() || !textio::is_space(bytes[at])) continue;
+    textio::Cut cut{at + 1, fields};
+    if (cut.length > target && last) return last;
+    last = cut;
+    if (cut.length >= target) return last;
+  }
+}
+
+}  // namespace gridhint

@@ -1,0 +1,83 @@
+#include "textio/cuts.h"
+
+#include <cstring>
+
+namespace textio {
+namespace {
+
+// Blanks for the scan: whitespace and the other bytes below '!'. A control
+// byte that is not whitespace stops every loop where it stands (no number
+// or digit string holds one), so a cut beside it is never reached.
+bool is_blank(char c) { return static_cast<unsigned char>(c) < 0x21; }
+
+bool begins_token(std::string_view bytes, std::size_t i) {
+  return !is_blank(bytes[i]) && (i == 0 || is_blank(bytes[i - 1]));
+}
+
+// The tokens that begin in [0, end). Blocks of 64 bytes are counted
+// branch-free, which compilers turn into vector code.
+std::uint64_t tokens_before(std::string_view bytes, std::size_t end) {
+  if (end == 0) return 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::uint64_t tokens = p[0] >= 0x21 ? 1U : 0U;
+  std::size_t i = 1;
+  for (; i + 64 <= end; i += 64) {
+    unsigned char block = 0;
+    for (std::size_t k = i; k < i + 64; ++k)
+      block += static_cast<unsigned char>((p[k - 1] < 0x21) & (p[k] >= 0x21));
+    tokens += block;
+  }
+  for (; i < end; ++i) tokens += begins_token(bytes, i) ? 1U : 0U;
+  return tokens;
+}
+
+// Cases of one token, not numbered and so not counted: the last blank at
+// or before `end`, else the first after it.
+std::optional<Cut> cut_after_token(std::string_view bytes, std::size_t end) {
+  for (std::size_t i = end; i > 0; --i) {
+    if (is_blank(bytes[i - 1])) return Cut{i, 0};
+  }
+  for (std::size_t i = end; i < bytes.size(); ++i) {
+    if (is_blank(bytes[i])) return Cut{i + 1, 0};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// A cut at i follows a blank, with a whole number of cases before it.
+std::optional<Cut> cut_after_tokens(std::string_view bytes, std::size_t target, std::size_t group) {
+  std::size_t end = std::min(target, bytes.size());
+  if (group == 1) return cut_after_token(bytes, end);
+  std::uint64_t tokens = tokens_before(bytes, end);
+  // Back from the target, to the last cut at or before it.
+  std::uint64_t before = tokens;
+  for (std::size_t i = end; i > 0; --i) {
+    if (i < end && begins_token(bytes, i)) --before;
+    if (is_blank(bytes[i - 1]) && before % group == 0) return Cut{i, before / group};
+  }
+  // None: on from the target, to the first one after it.
+  for (std::size_t i = end; i < bytes.size(); ++i) {
+    if (begins_token(bytes, i)) ++tokens;
+    if (is_blank(bytes[i]) && tokens % group == 0) return Cut{i + 1, tokens / group};
+  }
+  return std::nullopt;
+}
+
+std::optional<Cut> cut_after_lines(std::string_view bytes, std::size_t target, std::size_t group) {
+  std::optional<Cut> last;
+  std::uint64_t lines = 0;
+  const char* end = bytes.data() + bytes.size();
+  for (const char* p = bytes.data(); p < end; ++p) {
+    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    if (p == nullptr) break;
+    if (++lines % group != 0) continue;
+    auto length = static_cast<std::size_t>(p + 1 - bytes.data());
+    if (length > target && last) return last;
+    last = Cut{length, lines / group};
+    if (length >= target) return last;
+  }
+  return last;
+}
+
+}  // namespace textio

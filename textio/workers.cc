@@ -1,0 +1,83 @@
+#include "textio/workers.h"
+
+namespace textio {
+
+void run_job(void (&loop)(Input&, Output&), Job& job) {
+  job.out.clear();
+  job.error.reset();
+  job.failure = nullptr;
+  Output out(job.out, std::size_t{1} << 16);
+  Input in(job.piece, &out, nullptr);
+  try {
+    loop(in, out);
+  } catch (const InputError& error) {
+    job.error = error;
+  } catch (...) {
+    job.failure = std::current_exception();
+  }
+  out.flush();
+  job.reached_end = in.reached_end();
+  job.end = in.location();
+  job.output_before_end = in.output_before_end();
+  job.answered = out.cases_answered();
+}
+
+Workers::Workers(unsigned count, void (&loop)(Input&, Output&)) : loop_(loop) {
+  threads_.reserve(count);
+  for (unsigned i = 0; i < count; ++i)
+    threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+}
+
+Workers::~Workers() {
+  for (std::jthread& thread : threads_) thread.request_stop();
+  threads_.clear();
+}
+
+void Workers::add(Job& job) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(&job);
+  }
+  added_.notify_one();
+}
+
+void Workers::wait(const Job& job) {
+  std::unique_lock lock(mutex_);
+  while (!job.done && !queue_.empty()) {
+    Job* next = queue_.front();
+    queue_.pop_front();
+    lock.unlock();
+    run(*next);
+    lock.lock();
+  }
+  done_.wait(lock, [&] { return job.done; });
+}
+
+bool Workers::is_done(const Job& job) {
+  std::lock_guard lock(mutex_);
+  return job.done;
+}
+
+void Workers::work(const std::stop_token& stop) {
+  for (;;) {
+    Job* job = nullptr;
+    {
+      std::unique_lock lock(mutex_);
+      if (!added_.wait(lock, stop, [&] { return !queue_.empty(); })) return;
+      job = queue_.front();
+      queue_.pop_front();
+    }
+    run(*job);
+  }
+}
+
+void Workers::run(Job& job) {
+  run_job(loop_, job);
+  {
+    std::lock_guard lock(mutex_);
+    job.done = true;
+  }
+  done_.notify_all();
+}
+
+}  // namespace textio
