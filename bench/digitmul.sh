@@ -1,14 +1,19 @@
-# digitmul: many products of 600-digit operands, and single
-# products of long ones, beside a GMP program and a Python one that print
-# the same bytes. Python converts text quadratically: on the longest pair
-# one timed run (a minute or more) says enough.
-for workload in pairs long huge; do
+# digitmul: many products of 600-digit operands, many products of
+# 100,000-digit ones, and single products of long ones, beside a GMP program
+# and a Python one that print the same bytes; the many products also beside
+# GNU parallel running one single-core process a block. Python converts
+# text quadratically: on the longest pair one timed run (a minute or more)
+# says enough.
+for workload in pairs longpairs long huge; do
   [ -s "$DATA/digitmul-$workload.txt" ] || python3 bench/generate.py "digitmul-$workload" "$DATA/digitmul-$workload.txt"
 done
 g++ -O2 -o "$DATA/digitmul_gmp" bench/peers/digitmul_gmp.cc -lgmp
 python_peer="python3 bench/peers/digitmul_python.py"
 against_peer digitmul "3000 pairs of 600 digits" "$DATA/digitmul-pairs.txt" "GMP" "$DATA/digitmul_gmp"
 against_peer digitmul "3000 pairs of 600 digits" "$DATA/digitmul-pairs.txt" "Python" "$python_peer"
+against_parallel digitmul "3000 pairs of 600 digits" "$DATA/digitmul-pairs.txt"
+against_peer digitmul "100 pairs of 100,000 digits" "$DATA/digitmul-longpairs.txt" "GMP" "$DATA/digitmul_gmp"
+against_parallel digitmul "100 pairs of 100,000 digits" "$DATA/digitmul-longpairs.txt"
 against_peer digitmul "one pair of 100,000 digits" "$DATA/digitmul-long.txt" "GMP" "$DATA/digitmul_gmp"
 against_peer digitmul "one pair of 100,000 digits" "$DATA/digitmul-long.txt" "Python" "$python_peer"
 against_peer digitmul "one pair of 1,000,000 digits" "$DATA/digitmul-huge.txt" "GMP" "$DATA/digitmul_gmp"

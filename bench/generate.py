@@ -143,6 +143,12 @@ def digitmul_long(out, rng):
     out.write(random_digits(rng, 100_000) + " " + random_digits(rng, 100_000) + "\n")
 
 
+def digitmul_longpairs(out, rng):
+    """100 pairs of 100,000-digit operands, one pair a line."""
+    for _ in range(100):
+        out.write(random_digits(rng, 100_000) + " " + random_digits(rng, 100_000) + "\n")
+
+
 def digitmul_huge(out, rng):
     """One pair of 1,000,000-digit operands."""
     out.write(random_digits(rng, 1_000_000) + " " + random_digits(rng, 1_000_000) + "\n")
@@ -154,6 +160,7 @@ WORKLOADS = {
     "commonseq-huge": commonseq_huge,
     "digitmul-pairs": digitmul_pairs,
     "digitmul-long": digitmul_long,
+    "digitmul-longpairs": digitmul_longpairs,
     "digitmul-huge": digitmul_huge,
     "gridhint-fields": gridhint_fields,
     "gridhint-one": gridhint_one,

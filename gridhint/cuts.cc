@@ -30,6 +30,8 @@ std::optional<std::int64_t> read_count(std::string_view bytes, std::size_t& at) 
 
 // Passes `cells` bytes that are not whitespace; false when the bytes end first.
 bool skip_cells(std::string_view bytes, std::size_t& at, std::uint64_t cells) {
+  // Each cell is a byte: a field longer than the bytes left ends past them.
+  if (cells > bytes.size() - at) return false;
   const char* end = bytes.data() + bytes.size();
   while (cells > 0) {
     while (at < bytes.size() && textio::is_space(bytes[at])) ++at;

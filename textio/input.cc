@@ -41,6 +41,21 @@ Input::Input(const Piece& piece, Output* tied, Sources* more, std::size_t chunk_
   }
 }
 
+Input::Input(const Piece& piece, Buffer read, Output* tied, Sources& more)
+    : sources_(&more),
+      tied_(tied),
+      segments_(piece.segments),
+      segment_(segments_.size()),
+      chunk_size_(default_buffer_size),
+      cases_before_(piece.cases_before),
+      buffer_(std::move(read)),
+      line_(piece.start.line),
+      source_(piece.start.source) {
+  pos_ = buffer_.data();
+  end_ = pos_ + (segments_.empty() ? 0 : segments_[0].bytes.size());
+  if (end_ != pos_) ended_with_newline_ = end_[-1] == '\n';
+}
+
 Location Input::end_location() const {
   return {ended_with_newline_ && line_ > 1 ? line_ - 1 : line_, source_};
 }

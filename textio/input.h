@@ -35,6 +35,9 @@ class Input {
   // Serves the piece's bytes in pieces of `chunk_size` bytes, then those of
   // `more`, if any.
   Input(const Piece& piece, Output* tied, Sources* more, std::size_t chunk_size = default_buffer_size);
+  // Goes on from a piece of one segment that holds the first bytes of
+  // `read`, then reads `more`, copying nothing.
+  Input(const Piece& piece, Buffer read, Output* tied, Sources& more);
 
   // How many cases came before the first one of this input, when it is a
   // piece of a longer one: the number of the first case is one more.

@@ -65,6 +65,8 @@ class Pending {
 
   // The segments of all the bytes, valid while they stay pending.
   std::vector<Segment> segments() const { return piece(size(), 0).segments; }
+  // The buffer that holds them, for a loop to go on reading into.
+  Buffer release() { return std::move(filling_->bytes); }
 
   void reuse(std::unique_ptr<Job> job) { free_.push_back(std::move(job)); }
 
@@ -128,6 +130,10 @@ class Pending {
   bool read_any_ = false;
 };
 
+// How many pieces' worth of bytes a case may take before one loop answers
+// the rest of the run.
+constexpr std::size_t longest_piece = 16;
+
 class PieceRun {
  public:
   PieceRun(Loop loop, FindCut find_cut, Sources& sources, Output& out, const Plan& plan)
@@ -136,7 +142,7 @@ class PieceRun {
         sources_(sources),
         out_(out),
         plan_(plan),
-        read_size_(std::max<std::size_t>(plan.piece_size / 4, 1)),
+        read_size_(plan.piece_size),
         pending_(plan.piece_size + 2 * read_size_),
         workers_(plan.jobs - 1, loop) {}  // and this thread, while it would wait
 
@@ -160,6 +166,7 @@ class PieceRun {
   std::size_t read_size_;
   Pending pending_;
   std::uint64_t cases_cut_ = 0;
+  bool dispatched_any_ = false;
   std::size_t next_cut_attempt_ = 0;
   Location at_{1, 0};                      // where the next job to write begins
   std::size_t left_out_ = 0;               // bytes of the next job's output written already
@@ -170,11 +177,15 @@ class PieceRun {
 void PieceRun::answer() {
   for (bool ended = false;;) {
     if (cut_pieces() || write_done(false)) return;
-    if (pending_.size() > 64 * plan_.piece_size) {
+    // A case longer than a few pieces is answered by one loop, from here
+    // on, as on one core: its memory is then what that loop needs.
+    if (pending_.size() > longest_piece * plan_.piece_size) {
       if (!write_done(true)) answer_rest(0);
       return;
     }
     if (ended) {
+      // Input that makes one piece is answered as on one core.
+      if (!dispatched_any_) return answer_rest(0);
       if (!pending_.empty()) {
         auto job = pending_.take(pending_.size(), cases_cut_);
         job->last = true;
@@ -210,6 +221,7 @@ bool PieceRun::cut_pieces() {
 
 // Hands a job to the workers, then writes the oldest while too many wait.
 bool PieceRun::dispatch(std::unique_ptr<Job> job) {
+  dispatched_any_ = true;
   workers_.add(*job);
   jobs_.push_back(std::move(job));
   while (jobs_.size() > 2 * static_cast<std::size_t>(plan_.jobs)) {
@@ -321,6 +333,12 @@ void PieceRun::answer_rest(std::size_t from_job) {
   rest.segments.insert(rest.segments.end(), pending.begin(), pending.end());
   rest.start = start_of(rest);
   out_.leave_out(left_out_);
+  if (from_job == jobs_.size() && rest.segments.size() == 1) {
+    // The loop reads on into the pending buffer: a long case is not copied.
+    Input in(rest, pending_.release(), &out_, sources_);
+    loop_(in, out_);
+    return;
+  }
   Input in(rest, &out_, &sources_);
   loop_(in, out_);
 }

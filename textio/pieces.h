@@ -13,12 +13,13 @@ using Loop = void (&)(Input&, Output&);
 
 // How a run shares its work among threads.
 struct Plan {
-  static constexpr std::size_t default_piece_size = std::size_t{1} << 17;
+  static constexpr std::size_t default_piece_size = std::size_t{1} << 16;
 
   unsigned jobs = 1;
-  // About how many bytes of input each thread answers at a time. A case
-  // longer than 64 of them, or one that is still arriving and longer than
-  // one, is answered by one thread from there on, as a run on one core is.
+  // About how many bytes of input each thread answers at a time. Input of
+  // one piece, a case longer than 16 of them, or one that is still arriving
+  // and longer than one, is answered by one thread from there on, as a run
+  // on one core is.
   std::size_t piece_size = default_piece_size;
 };
 

@@ -22,21 +22,25 @@ void run_job(void (&loop)(Input&, Output&), Job& job) {
   job.answered = out.cases_answered();
 }
 
-Workers::Workers(unsigned count, void (&loop)(Input&, Output&)) : loop_(loop) {
-  threads_.reserve(count);
-  for (unsigned i = 0; i < count; ++i)
-    threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
-}
+Workers::Workers(unsigned count, void (&loop)(Input&, Output&)) : loop_(loop), count_(count) {}
 
 Workers::~Workers() {
   for (std::jthread& thread : threads_) thread.request_stop();
   threads_.clear();
 }
 
+// The threads start with the second job: a run of one piece needs none.
 void Workers::add(Job& job) {
+  bool start = false;
   {
     std::lock_guard lock(mutex_);
     queue_.push_back(&job);
+    start = threads_.empty() && queue_.size() > 1;
+  }
+  if (start) {
+    threads_.reserve(count_);
+    for (unsigned i = 0; i < count_; ++i)
+      threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
   }
   added_.notify_one();
 }

@@ -38,7 +38,8 @@ struct Job {
 // Runs `loop` over the job's piece, on the calling thread.
 void run_job(void (&loop)(Input&, Output&), Job& job);
 
-// Threads that run jobs, in the order they are added.
+// Threads that run jobs, in the order they are added; the thread that
+// waits for a job runs those not yet started meanwhile.
 class Workers {
  public:
   Workers(unsigned count, void (&loop)(Input&, Output&));
@@ -58,6 +59,7 @@ class Workers {
   void run(Job& job);
 
   void (&loop_)(Input&, Output&);
+  unsigned count_;
   std::mutex mutex_;
   std::condition_variable_any added_;
   std::condition_variable done_;
