@@ -1,6 +1,7 @@
 #include "e2e/cases.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,6 +44,14 @@ std::vector<Case> all_cases() {
     return std::tie(a.program, a.name) < std::tie(b.program, b.name);
   });
   return cases;
+}
+
+std::string test_name(const Case& c) {
+  std::string name = c.program + "_" + c.name;
+  for (char& ch : name) {
+    if (std::isalnum(static_cast<unsigned char>(ch)) == 0) ch = '_';
+  }
+  return name;
 }
 
 std::vector<std::string> programs_with_cases() {

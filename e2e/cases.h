@@ -25,6 +25,10 @@ inline void PrintTo(const Case& c, std::ostream* os) { *os << c.program << "/cas
 // Every case of every program folder, in a stable order.
 std::vector<Case> all_cases();
 
+// A name for a case in test listings: PROGRAM_NAME with every byte that is
+// not a letter or a digit made '_'.
+std::string test_name(const Case& c);
+
 // The programs that have cases, in a stable order.
 std::vector<std::string> programs_with_cases();
 

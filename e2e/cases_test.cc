@@ -35,13 +35,7 @@ TEST_P(RecordedCase, GivesTheRecordedBytesAndStatus) {
   EXPECT_EQ(c.err ? 1 : 0, outcome.status);
 }
 
-std::string case_name(const testing::TestParamInfo<Case>& info) {
-  std::string name = info.param.program + "_" + info.param.name;
-  for (char& ch : name) {
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  }
-  return name;
-}
+std::string case_name(const testing::TestParamInfo<Case>& info) { return test_name(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecordedCase, testing::ValuesIn(all_cases()), case_name);
 

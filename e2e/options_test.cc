@@ -131,13 +131,19 @@ struct FilesRow {
 
 void PrintTo(const FilesRow& row, std::ostream* os) { *os << row.program; }
 
-class Files : public testing::TestWithParam<FilesRow> {};
+class Files : public testing::TestWithParam<FilesRow> {
+ protected:
+  // The row's first and second files, in a folder of their own.
+  void SetUp() override {
+    folder_.write("first.txt", GetParam().first);
+    folder_.write("second.txt", GetParam().second);
+  }
+  Folder folder_;
+};
 
 TEST_P(Files, AreReadInOrderAsOneStream) {
   const FilesRow& row = GetParam();
-  Folder folder;
-  folder.write("first.txt", row.first);
-  folder.write("second.txt", row.second);
+  const Folder& folder = folder_;
   Outcome outcome = run_in(folder, row.program, {"first.txt", "second.txt"});
   EXPECT_EQ(row.out, outcome.out);
   EXPECT_EQ("", outcome.err);
@@ -147,9 +153,7 @@ TEST_P(Files, AreReadInOrderAsOneStream) {
 // "-" among files is standard input, read where it stands.
 TEST_P(Files, ReadStandardInputWhereADashStands) {
   const FilesRow& row = GetParam();
-  Folder folder;
-  folder.write("first.txt", row.first);
-  folder.write("second.txt", row.second);
+  const Folder& folder = folder_;
   for (std::size_t cut : {std::size_t{0}, row.first.size() / 2, row.first.size()}) {
     folder.write("head.txt", row.first.substr(0, cut));
     Outcome outcome = run_in(folder, row.program, {"head.txt", "-", "second.txt"}, row.first.substr(cut));
@@ -161,8 +165,7 @@ TEST_P(Files, ReadStandardInputWhereADashStands) {
 // An error names the file, and the line within it.
 TEST_P(Files, NameTheFileAndItsLineInAnError) {
   const FilesRow& row = GetParam();
-  Folder folder;
-  folder.write("first.txt", row.first);
+  const Folder& folder = folder_;
   folder.write("bad.txt", row.bad);
   Outcome outcome = run_in(folder, row.program, {"first.txt", "bad.txt"});
   EXPECT_EQ(row.program + ": bad.txt:2: " + row.fault + "\n", outcome.err);
@@ -176,9 +179,7 @@ TEST_P(Files, NameTheFileAndItsLineInAnError) {
 // never read.
 TEST_P(Files, StopAtAFileThatCannotBeOpened) {
   const FilesRow& row = GetParam();
-  Folder folder;
-  folder.write("first.txt", row.first);
-  folder.write("second.txt", row.second);
+  const Folder& folder = folder_;
   Outcome alone = run_with_arguments(program_path(row.program), {}, row.first);
   Outcome outcome = run_in(folder, row.program, {"first.txt", "missing.txt", "second.txt"});
   EXPECT_EQ(alone.out, outcome.out);

@@ -65,13 +65,7 @@ std::vector<Case> cases_in_pieces() {
   return cases;
 }
 
-std::string case_name(const testing::TestParamInfo<Case>& info) {
-  std::string name = info.param.program + "_" + info.param.name;
-  for (char& ch : name) {
-    if (std::isalnum(static_cast<unsigned char>(ch)) == 0) ch = '_';
-  }
-  return name;
-}
+std::string case_name(const testing::TestParamInfo<Case>& info) { return test_name(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CaseInPieces, testing::ValuesIn(cases_in_pieces()), case_name);
 

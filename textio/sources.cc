@@ -45,20 +45,22 @@ Sources::~Sources() {
 }
 
 std::size_t Sources::read(char* at, std::size_t room) {
+  std::size_t got = read_next(at, room);
+  bytes_read_.store(bytes_read_.load(std::memory_order_relaxed) + got, std::memory_order_relaxed);
+  return got;
+}
+
+std::size_t Sources::read_next(char* at, std::size_t room) {
   if (memory_) {
     std::size_t got = std::min({room, chunk_size_, memory_->size()});
     std::memcpy(at, memory_->data(), got);
     memory_->remove_prefix(got);
-    bytes_read_.store(bytes_read_.load(std::memory_order_relaxed) + got, std::memory_order_relaxed);
     return got;
   }
   for (;;) {
     if (fd_ < 0 && !open_next()) return 0;
     std::size_t got = read_current(at, room);
-    if (got > 0) {
-      bytes_read_.store(bytes_read_.load(std::memory_order_relaxed) + got, std::memory_order_relaxed);
-      return got;
-    }
+    if (got > 0) return got;
     if (failure_) return 0;
     if (fd_ > STDIN_FILENO) ::close(fd_);
     fd_ = -1;

@@ -55,6 +55,7 @@ class Sources {
   bool reads_standard_input() const;
 
  private:
+  std::size_t read_next(char* at, std::size_t room);
   bool open_next();
   std::size_t read_current(char* at, std::size_t room);
 
