@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "numeric/team.h"
 #include "textio/command_line.h"
 #include "textio/errors.h"
 #include "textio/pieces.h"
@@ -88,9 +89,6 @@ bool shows_progress(const CommandLine& line, const Sources& sources) {
   return !sources.reads_standard_input() || ::isatty(STDIN_FILENO) == 0;
 }
 
-// Runs the loop; the message that ends the run, if any. An input that
-// cannot be opened or read cut the stream where it begins: its failure is
-// what the run reports, after the answers of the input before it.
 // The cores this process may run on.
 unsigned available_cores() {
   cpu_set_t cores;
@@ -100,6 +98,8 @@ unsigned available_cores() {
 
 void answer_all_cases(const Program& program, unsigned jobs, Sources& sources, Output& out) {
   if (jobs == 0) jobs = std::min(available_cores(), CommandLine::most_jobs);
+  // A case too large to share out as pieces shares out its own work.
+  numeric::set_shared_team_size(jobs);
   if (jobs == 1 || program.find_cut == nullptr) {
     Input in(sources, &out);
     program.loop(in, out);

@@ -1,0 +1,104 @@
+#include "numeric/team.h"
+
+#include <memory>
+
+namespace numeric {
+namespace {
+
+// How many times a waiting thread checks before it sleeps: some tens of
+// microseconds, about what waking a sleeping thread takes here, which
+// matters when a computation runs many short steps one after the other.
+constexpr int spins = 4000;
+
+void pause() {
+#if defined(__x86_64__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Waits until `value` is no longer `old`.
+void wait_for_change(const std::atomic<std::uint32_t>& value, std::uint32_t old) {
+  for (int i = 0; i < spins; ++i) {
+    if (value.load(std::memory_order_acquire) != old) return;
+    pause();
+  }
+  value.wait(old, std::memory_order_acquire);
+}
+
+}  // namespace
+
+Team::Team(unsigned threads) : size_(threads == 0 ? 1 : threads) {}
+
+Team::~Team() {
+  stopping_.store(true);
+  generation_.fetch_add(1, std::memory_order_release);
+  generation_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+void Team::start_threads() {
+  for (unsigned i = 1; i < size_; ++i) threads_.emplace_back([this] { serve(); });
+}
+
+void Team::serve() {
+  std::uint32_t seen = 0;
+  for (;;) {
+    wait_for_change(generation_, seen);
+    seen = generation_.load(std::memory_order_acquire);
+    if (stopping_.load()) return;
+    take_tasks();
+    if (busy_helpers_.fetch_sub(1, std::memory_order_acq_rel) == 1) busy_helpers_.notify_one();
+  }
+}
+
+void Team::take_tasks() {
+  for (;;) {
+    std::size_t task = next_task_.fetch_add(1, std::memory_order_relaxed);
+    if (task >= tasks_) return;
+    try {
+      call_(context_, task);
+    } catch (...) {
+      std::lock_guard lock(failure_mutex_);
+      if (!failure_) failure_ = std::current_exception();
+    }
+  }
+}
+
+void Team::run_tasks(std::size_t tasks, Call call, void* context) {
+  std::unique_lock lock(running_, std::try_to_lock);
+  if (size_ == 1 || tasks <= 1 || !lock.owns_lock()) {
+    for (std::size_t i = 0; i < tasks; ++i) call(context, i);
+    return;
+  }
+  if (threads_.empty()) start_threads();
+  call_ = call;
+  context_ = context;
+  tasks_ = tasks;
+  next_task_.store(0, std::memory_order_relaxed);
+  failure_ = nullptr;
+  busy_helpers_.store(static_cast<std::uint32_t>(threads_.size()), std::memory_order_relaxed);
+  generation_.fetch_add(1, std::memory_order_release);
+  generation_.notify_all();
+  take_tasks();
+  for (std::uint32_t busy = busy_helpers_.load(std::memory_order_acquire); busy != 0;
+       busy = busy_helpers_.load(std::memory_order_acquire)) {
+    wait_for_change(busy_helpers_, busy);
+  }
+  if (failure_) std::rethrow_exception(failure_);
+}
+
+namespace {
+std::unique_ptr<Team>& shared_team_slot() {
+  static std::unique_ptr<Team> team = std::make_unique<Team>(1);
+  return team;
+}
+}  // namespace
+
+Team& shared_team() { return *shared_team_slot(); }
+
+void set_shared_team_size(unsigned threads) {
+  std::unique_ptr<Team>& team = shared_team_slot();
+  if (team->size() != threads) team = std::make_unique<Team>(threads);
+}
+
+}  // namespace numeric
