@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the runs across machines: the command lines of the README's
 # section on machines, so that the test and the benchmark run the commands
 # a reader is shown.
@@ -18,6 +19,8 @@ readme_command() {
 
 # The commands, their machines in $HOSTS: files answered where they are
 # sent, the same with retries, and one file cut into blocks.
-readme_files_command() { readme_command '"\$HOSTS" --transferfile'; }
-readme_retried_command() { readme_command '"\$HOSTS" --retries'; }
-readme_blocks_command() { readme_command '"\$HOSTS" --pipepart'; }
+# shellcheck disable=SC2016 # the README's text, not an expansion
+readme_hosts='"\$HOSTS"'
+readme_files_command() { readme_command "$readme_hosts --transferfile"; }
+readme_retried_command() { readme_command "$readme_hosts --retries"; }
+readme_blocks_command() { readme_command "$readme_hosts --pipepart"; }

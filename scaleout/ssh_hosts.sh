@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the runs across machines: stands up ssh hosts on this machine,
 # each its own sshd on its own loopback address (127.0.0.2, 127.0.0.3, ...)
 # with its own home folder and the programs of the Debian package unpacked
@@ -7,8 +8,7 @@
 # which stops and reaps them with ssh_hosts_stop (call it from a trap).
 #
 #   ssh_hosts_start DIR COUNT PACKAGE   hosts host1 ... hostCOUNT; sets
-#       SSH_HOSTS_CONFIG  the client configuration (ssh -F "$SSH_HOSTS_CONFIG" host1)
-#       SSH_HOSTS_NAMES   the host names, comma-separated (for parallel -S)
+#       SSH_HOSTS_CONFIG, the client configuration (ssh -F "$SSH_HOSTS_CONFIG" host1)
 #   ssh_hosts_stop [HOST]               stops HOST's sshd, or every host's
 #
 # The port is SSH_HOSTS_PORT (default 52022), the same on every address.
@@ -77,8 +77,8 @@ ssh_hosts_start() {
     names+=("$name")
   done
   ssh_hosts_client_config "$dir" "$port" "${names[@]}" >"$dir/ssh_config"
+  # shellcheck disable=SC2034 # read by the sourcing script
   SSH_HOSTS_CONFIG=$dir/ssh_config
-  SSH_HOSTS_NAMES=$(IFS=,; echo "${names[*]}")
   for name in "${names[@]}"; do ssh_hosts_wait "$dir" "$name" || return 1; done
 }
 
