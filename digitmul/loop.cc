@@ -3,6 +3,7 @@
 #include <string>
 
 #include "digitmul/spmul.h"
+#include "numeric/team.h"
 #include "textio/errors.h"
 #include "textio/numbers.h"
 
@@ -21,7 +22,7 @@ void multiply_pairs(textio::Input& in, textio::Output& out) {
     if (first == "0" || b.value == "0") {
       out.write("0\n");
     } else {
-      out.write(spmul(first, b.value, room));
+      out.write(spmul(first, b.value, room, numeric::shared_team()));
       out.put('\n');
     }
     out.answered(1);

@@ -27,9 +27,10 @@ void expect_simple_product(std::string_view a, std::string_view b,
   if (simple.size() < a.size() + b.size()) simple.insert(0, "0");
   for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) {
     numeric::CpuLevelLimit limit(level);
-    Limbs product = multiply(to_limbs(a), to_limbs(b), transform_limit);
+    numeric::Team alone(1);
+    Limbs product = multiply(to_limbs(a, alone), to_limbs(b, alone), alone, transform_limit);
     std::string text(a.size() + b.size(), 'x');
-    write_digits(product, text.data(), text.size());
+    write_digits(product, text.data(), text.size(), alone);
     ASSERT_EQ(simple, text) << a.size() << " x " << b.size() << " digits, transform limit " << transform_limit
                             << ", " << numeric::cpu_level_name(level);
   }

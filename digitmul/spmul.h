@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/team.h"
+
 namespace digitmul {
 
 // The product of two digit strings (one or more of '0' to '9' each) as
@@ -10,7 +12,8 @@ namespace digitmul {
 // digits when it needs them. So leading zeros of the operands carry over
 // and the text does not depend on their order. Exact for any lengths. The
 // text is built in `room`, which keeps its storage from one call to the
-// next, and stays valid until the next call with it.
-std::string_view spmul(std::string_view a, std::string_view b, std::string& room);
+// next, and stays valid until the next call with it. Long products share
+// out their work on the team.
+std::string_view spmul(std::string_view a, std::string_view b, std::string& room, numeric::Team& team);
 
 }  // namespace digitmul
