@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 
 namespace digitmul {
@@ -29,6 +30,24 @@ TEST(Limbs, WriteExactlyTheWidthAsked) {
     std::string back(digits.size(), 'x');
     write_digits(limbs, back.data(), back.size(), alone);
     EXPECT_EQ(digits, back);
+  }
+}
+
+// Strings long enough to be read and written in chunks, with zeros at the
+// top and a short limb there, give the same limbs and the same text back on
+// every team.
+TEST(Limbs, ReadAndWriteLongStringsAlikeOnEveryTeam) {
+  std::mt19937 random(17);
+  std::string digits(1'000'003, '0');
+  for (std::size_t i = 20; i < digits.size(); ++i) digits[i] = static_cast<char>('0' + random() % 10);
+  const Limbs limbs = to_limbs(digits, alone);
+  ASSERT_EQ((digits.size() - 20 + limb_digits - 1) / limb_digits, limbs.size());
+  for (unsigned threads = 1; threads <= 5; ++threads) {
+    numeric::Team team(threads);
+    EXPECT_EQ(limbs, to_limbs(digits, team)) << threads << " threads";
+    std::string back(digits.size(), 'x');
+    write_digits(limbs, back.data(), back.size(), team);
+    EXPECT_EQ(digits, back) << threads << " threads";
   }
 }
 

@@ -18,7 +18,6 @@
 namespace digitmul {
 namespace {
 
-constexpr std::size_t block_points = std::size_t{1} << 15;
 constexpr std::size_t group_stages = 6;
 constexpr std::size_t strip_width = 512;
 
@@ -69,8 +68,9 @@ std::size_t group_size(std::size_t len, std::size_t block) {
 
 }  // namespace
 
-void forward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team) {
-  const std::size_t block = std::min(size, block_points);
+void forward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+                       std::size_t block) {
+  block = std::min(size, block);
   for (std::size_t len = size / 2; len >= block;) {
     const std::size_t stages = group_size(len, block);
     strip_stages<true>(a, size, len, stages, tools, team);
@@ -79,9 +79,9 @@ void forward_transform(std::uint32_t* a, std::size_t size, const TransformTools&
   share_out(team, size / block, [&](std::size_t i) { forward_block(a + i * block, block, tools); });
 }
 
-void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools,
-                        numeric::Team& team) {
-  const std::size_t block = std::min(size, block_points);
+void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+                        std::size_t block) {
+  block = std::min(size, block);
   share_out(team, size / block, [&](std::size_t i) { backward_block(a + i * block, block, tools); });
   // The groups of the forward transform, in reverse order.
   std::size_t tops[64], groups = 0;

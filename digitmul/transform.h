@@ -21,9 +21,14 @@ struct TransformTools {
 // place, forward by decimation in frequency and backward in time, so
 // neither needs a bit-reversal pass. Backward uses the forward roots: it
 // transforms with every index negated, point n landing on point size - n,
-// which spares a second table of roots. Long transforms are shared out
-// on the team.
-void forward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team);
-void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team);
+// which spares a second table of roots. Transforms longer than `block`
+// points (a power of two, at least 8: the points that stay in the cache
+// together) are shared out on the team; tests lower the block to reach
+// every way of doing so with short transforms.
+inline constexpr std::size_t cache_block = std::size_t{1} << 15;
+void forward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+                       std::size_t block = cache_block);
+void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+                        std::size_t block = cache_block);
 
 }  // namespace digitmul
