@@ -75,8 +75,9 @@ void add_carry(Wide carry, std::size_t at, Limbs& product) {
 }  // namespace
 
 Limbs carry_columns(const ColumnResidues& columns, std::size_t limbs, numeric::Team& team) {
-  // The top limb takes the last carry.
-  Limbs product(limbs, 0);
+  // Chunks set every limb but the top one, which takes the last carry.
+  Limbs product(limbs);
+  product.back() = 0;
   const std::size_t summed = limbs - 1, chunks = parts_of(summed, chunk_columns);
   std::vector<Wide> carries(chunks);
   share_out(team, chunks, [&](std::size_t c) {

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "digitmul/limbs.h"
+#include "digitmul/points.h"
 #include "digitmul/primes.h"
 #include "numeric/team.h"
 
@@ -18,7 +18,7 @@ namespace digitmul {
 // points (see backward_transform).
 struct ColumnResidues {
   std::size_t points = 0;
-  std::array<std::vector<std::unique_ptr<std::uint32_t[]>>, transform_primes.size()> parts;
+  std::array<std::vector<Points>, transform_primes.size()> parts;
 };
 
 // The first `limbs` limbs of the number whose columns these are, put

@@ -6,6 +6,7 @@
 
 #include "digitmul/butterflies.h"
 #include "digitmul/columns.h"
+#include "digitmul/points.h"
 #include "digitmul/roots.h"
 #include "digitmul/share.h"
 #include "digitmul/transform.h"
@@ -23,8 +24,6 @@
 
 namespace digitmul {
 namespace {
-
-using Points = std::unique_ptr<std::uint32_t[]>;
 
 // Points handled by one task in the passes over all points.
 constexpr std::size_t part_points = std::size_t{1} << 16;
@@ -79,9 +78,9 @@ void fold(std::span<const std::uint32_t> a, std::uint32_t* out, std::size_t m, s
 // leaves.
 Points convolve_cyclic(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t m,
                        std::uint32_t weight, const TransformTools& tools, numeric::Team& team) {
-  Points fa = std::make_unique_for_overwrite<std::uint32_t[]>(m);
+  Points fa = allocate_points(m);
   {
-    Points fb = std::make_unique_for_overwrite<std::uint32_t[]>(m);
+    Points fb = allocate_points(m);
     fold(a, fa.get(), m, weight, tools.prime, team);
     fold(b, fb.get(), m, weight, tools.prime, team);
     forward_transform(fa.get(), m, tools, team);

@@ -19,19 +19,19 @@ constexpr std::size_t chain_part = std::size_t{1} << 16;
 
 // The top stage is computed in parts, each starting from a power of w of
 // its own; every lower stage takes every other root of the stage above.
-std::vector<std::uint32_t> make_roots(std::size_t k, std::size_t size, numeric::Team& team) {
+Points make_roots(std::size_t k, std::size_t size, numeric::Team& team) {
   const Prime& prime = transform_primes[k].prime;
-  std::vector<std::uint32_t> roots(std::max<std::size_t>(size, 16));
-  const std::size_t top = roots.size() / 2;
+  const std::size_t count = std::max<std::size_t>(size, 16), top = count / 2;
+  Points roots = allocate_points(count);
   const std::uint32_t w = prime.power(transform_primes[k].generator, (prime.p - 1) / (2 * top));
   const std::uint32_t w_montgomery = prime.to_montgomery(w);
   const std::uint32_t w8 = prime.to_montgomery(prime.power(w, 8));
   share_out(team, parts_of(top, chain_part), [&](std::size_t part) {
-    std::uint32_t* chain = roots.data() + top + part * chain_part;
-    const std::size_t count = std::min(chain_part, top);
+    std::uint32_t* chain = roots.get() + top + part * chain_part;
+    const std::size_t chained = std::min(chain_part, top);
     chain[0] = prime.to_montgomery(prime.power(w, part * chain_part));
     for (std::size_t j = 1; j < 8; ++j) chain[j] = prime.mul(chain[j - 1], w_montgomery);
-    for (std::size_t j = 8; j < count; ++j) chain[j] = prime.mul(chain[j - 8], w8);
+    for (std::size_t j = 8; j < chained; ++j) chain[j] = prime.mul(chain[j - 8], w8);
   });
   for (std::size_t len = top / 2; len >= 1; len /= 2) {
     share_out(team, parts_of(len, chain_part), [&](std::size_t part) {
@@ -42,10 +42,10 @@ std::vector<std::uint32_t> make_roots(std::size_t k, std::size_t size, numeric::
   return roots;
 }
 
-const std::vector<std::uint32_t>& shared_roots(std::size_t k) {
-  static const std::array<std::vector<std::uint32_t>, transform_primes.size()> tables = [] {
+const Points& shared_roots(std::size_t k) {
+  static const std::array<Points, transform_primes.size()> tables = [] {
     numeric::Team alone(1);
-    std::array<std::vector<std::uint32_t>, transform_primes.size()> made;
+    std::array<Points, transform_primes.size()> made;
     for (std::size_t i = 0; i < made.size(); ++i) made[i] = make_roots(i, shared_size, alone);
     return made;
   }();
@@ -56,10 +56,10 @@ const std::vector<std::uint32_t>& shared_roots(std::size_t k) {
 
 StageRoots::StageRoots(std::size_t k, std::size_t size, numeric::Team& team) {
   if (size <= shared_size) {
-    data_ = shared_roots(k).data();
+    data_ = shared_roots(k).get();
   } else {
     own_ = make_roots(k, size, team);
-    data_ = own_.data();
+    data_ = own_.get();
   }
 }
 

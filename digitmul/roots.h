@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "digitmul/points.h"
 #include "numeric/team.h"
 
 namespace digitmul {
@@ -23,7 +23,7 @@ class StageRoots {
   const std::uint32_t* data() const { return data_; }
 
  private:
-  std::vector<std::uint32_t> own_;
+  Points own_;
   const std::uint32_t* data_;
 };
 
