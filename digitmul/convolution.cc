@@ -77,14 +77,15 @@ void fold(std::span<const std::uint32_t> a, std::uint32_t* out, std::size_t m, s
 // modulo one prime and not yet unweighted, in the order backward_transform
 // leaves.
 Points convolve_cyclic(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t m,
-                       std::uint32_t weight, const TransformTools& tools, numeric::Team& team) {
+                       std::uint32_t weight, const TransformTools& tools, std::uint32_t* scratch,
+                       numeric::Team& team) {
   Points fa = allocate_points(m);
   {
-    Points fb = allocate_points(m);
+    std::uint32_t* fb = scratch;  // the transform of b
     fold(a, fa.get(), m, weight, tools.prime, team);
-    fold(b, fb.get(), m, weight, tools.prime, team);
+    fold(b, fb, m, weight, tools.prime, team);
     forward_transform(fa.get(), m, tools, team);
-    forward_transform(fb.get(), m, tools, team);
+    forward_transform(fb, m, tools, team);
     // Each pointwise product loses a factor 2^32; the scale 2^64 / m
     // restores it and divides by the transform size.
     const Prime& prime = tools.prime;
@@ -92,7 +93,7 @@ Points convolve_cyclic(std::span<const std::uint32_t> a, std::span<const std::ui
                                           prime.to_montgomery(prime.r2));
     share_out(team, parts_of(m, part_points), [&](std::size_t part) {
       const std::size_t first = part * part_points;
-      tools.butterflies.pointwise(fa.get() + first, fb.get() + first, std::min(part_points, m - first), scale,
+      tools.butterflies.pointwise(fa.get() + first, fb + first, std::min(part_points, m - first), scale,
                                   prime);
     });
   }
@@ -120,27 +121,36 @@ void separate_halves(std::uint32_t* u, std::uint32_t* v, std::size_t m, std::uin
   });
 }
 
+// The columns modulo every prime, from `parts` cyclic convolutions of m
+// points each; the roots and the scratch points go before the columns are
+// carried.
+ColumnResidues column_residues(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
+                               std::size_t m, std::size_t parts, numeric::Team& team) {
+  const Butterflies& butterflies = butterflies_for(numeric::chosen_cpu_level());
+  ColumnResidues columns{m, {}};
+  StageRoots roots(m);
+  const Points scratch = allocate_points(m);
+  for (std::size_t k = 0; k < transform_primes.size(); ++k) {
+    const auto& [prime, generator] = transform_primes[k];
+    const TransformTools tools{prime, roots.for_prime(k, team), butterflies};
+    auto& residues = columns.parts[k];
+    residues.push_back(convolve_cyclic(a, b, m, 1, tools, scratch.get(), team));
+    if (parts == 2) {
+      residues.push_back(convolve_cyclic(a, b, m, generator, tools, scratch.get(), team));
+      separate_halves(residues[0].get(), residues[1].get(), m, generator, prime, team);
+    }
+  }
+  return columns;
+}
+
 }  // namespace
 
 Limbs convolve(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t size,
                numeric::Team& team, std::size_t transform_limit) {
   assert(size >= 4 && a.size() + b.size() - 1 <= size && size <= 2 * transform_limit &&
          transform_limit <= largest_transform);
-  const std::size_t parts = size > transform_limit ? 2 : 1, m = size / parts;
-  const Butterflies& butterflies = butterflies_for(numeric::chosen_cpu_level());
-  ColumnResidues columns{m, {}};
-  for (std::size_t k = 0; k < transform_primes.size(); ++k) {
-    const auto& [prime, generator] = transform_primes[k];
-    const StageRoots roots(k, m, team);
-    const TransformTools tools{prime, roots.data(), butterflies};
-    auto& residues = columns.parts[k];
-    residues.push_back(convolve_cyclic(a, b, m, 1, tools, team));
-    if (parts == 2) {
-      residues.push_back(convolve_cyclic(a, b, m, generator, tools, team));
-      separate_halves(residues[0].get(), residues[1].get(), m, generator, prime, team);
-    }
-  }
-  return carry_columns(columns, a.size() + b.size(), team);
+  const std::size_t parts = size > transform_limit ? 2 : 1;
+  return carry_columns(column_residues(a, b, size / parts, parts, team), a.size() + b.size(), team);
 }
 
 }  // namespace digitmul

@@ -2,34 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "digitmul/points.h"
 #include "numeric/team.h"
 
 namespace digitmul {
-
-// Makes the elements of a new vector without setting them: Limbs(n) leaves
-// its limbs unset, for the long ones are filled in chunks on all cores, and
-// setting them to zero first would be a pass over them on one.
-template <class T>
-struct UnsetAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UnsetAllocator<U>;
-  };
-  template <class U, class... Args>
-  void construct(U* at, Args&&... args) {
-    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-  }
-  template <class U>
-  void construct(U* at) noexcept {
-    ::new (static_cast<void*>(at)) U;
-  }
-};
 
 // A number as decimal limbs of eight digits each, least significant first:
 // no base conversion is ever needed between text and arithmetic.

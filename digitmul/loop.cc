@@ -10,7 +10,8 @@
 namespace digitmul {
 
 void multiply_pairs(textio::Input& in, textio::Output& out) {
-  std::string first, room;
+  std::string first;
+  ProductRoom room;
   for (;;) {
     textio::Number<std::string_view> a = textio::read_digit_string(in);
     if (a.status == textio::NumberStatus::end_of_input) return;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "digitmul/simple_multiply.h"
 #include "numeric/cpu.h"
@@ -106,16 +107,27 @@ TEST(Multiply, AgreesWhereTheTransformSizeDoubles) {
 
 // Products of about 1000 limbs under transform limits that make them one
 // transform (4096), two of half the size (1024), or pieces whose products
-// are added up, each from two transforms (64, 4).
+// are added up, each from two transforms (64, 4). Transforms of four points
+// make tens of thousands of pieces: the shortest pair alone takes them.
 TEST(Multiply, AgreesWhetherOneTransformTwoOrPiecesGiveTheProduct) {
-  std::mt19937 random(14);
+  struct Case {
+    std::size_t first_digits, second_digits;
+    std::vector<std::size_t> limits;
+  };
   const std::size_t edge = schoolbook_limit * limb_digits;
-  for (auto [la, lb] : {std::pair{edge + 1, edge + 1}, {3 * edge, edge + 5}, {edge + 100, 2 * edge}}) {
+  const Case cases[] = {
+      {edge + 1, edge + 1, {4, 64, 1024, 4096}},
+      {3 * edge, edge + 5, {64, 1024, 4096}},
+      {edge + 100, 2 * edge, {64, 1024, 4096}},
+  };
+  std::mt19937 random(14);
+  for (const Case& c : cases) {
     for (bool nines : {false, true}) {
-      const std::string a = nines ? std::string(la, '9') : random_digits(random, la);
-      const std::string b = nines ? std::string(lb, '9') : random_digits(random, lb);
+      const std::string a = nines ? std::string(c.first_digits, '9') : random_digits(random, c.first_digits);
+      const std::string b =
+          nines ? std::string(c.second_digits, '9') : random_digits(random, c.second_digits);
       const std::string simple = simple_product(a, b);
-      for (std::size_t limit : {4U, 64U, 1024U, 4096U}) expect_product(simple, a, b, limit);
+      for (std::size_t limit : c.limits) expect_product(simple, a, b, limit);
     }
   }
 }

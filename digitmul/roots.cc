@@ -19,15 +19,17 @@ constexpr std::size_t chain_part = std::size_t{1} << 16;
 
 // The top stage is computed in parts, each starting from a power of w of
 // its own; every lower stage takes every other root of the stage above.
-Points make_roots(std::size_t k, std::size_t size, numeric::Team& team) {
+// The table of at least 16 roots.
+std::size_t table_size(std::size_t size) { return std::max<std::size_t>(size, 16); }
+
+void make_roots(std::size_t k, std::size_t size, std::uint32_t* roots, numeric::Team& team) {
   const Prime& prime = transform_primes[k].prime;
-  const std::size_t count = std::max<std::size_t>(size, 16), top = count / 2;
-  Points roots = allocate_points(count);
+  const std::size_t top = table_size(size) / 2;
   const std::uint32_t w = prime.power(transform_primes[k].generator, (prime.p - 1) / (2 * top));
   const std::uint32_t w_montgomery = prime.to_montgomery(w);
   const std::uint32_t w8 = prime.to_montgomery(prime.power(w, 8));
   share_out(team, parts_of(top, chain_part), [&](std::size_t part) {
-    std::uint32_t* chain = roots.get() + top + part * chain_part;
+    std::uint32_t* chain = roots + top + part * chain_part;
     const std::size_t chained = std::min(chain_part, top);
     chain[0] = prime.to_montgomery(prime.power(w, part * chain_part));
     for (std::size_t j = 1; j < 8; ++j) chain[j] = prime.mul(chain[j - 1], w_montgomery);
@@ -39,14 +41,16 @@ Points make_roots(std::size_t k, std::size_t size, numeric::Team& team) {
       for (std::size_t j = first; j < end; ++j) roots[len + j] = roots[2 * len + 2 * j];
     });
   }
-  return roots;
 }
 
 const Points& shared_roots(std::size_t k) {
   static const std::array<Points, transform_primes.size()> tables = [] {
     numeric::Team alone(1);
     std::array<Points, transform_primes.size()> made;
-    for (std::size_t i = 0; i < made.size(); ++i) made[i] = make_roots(i, shared_size, alone);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      made[i] = allocate_points(table_size(shared_size));
+      make_roots(i, shared_size, made[i].get(), alone);
+    }
     return made;
   }();
   return tables[k];
@@ -54,13 +58,13 @@ const Points& shared_roots(std::size_t k) {
 
 }  // namespace
 
-StageRoots::StageRoots(std::size_t k, std::size_t size, numeric::Team& team) {
-  if (size <= shared_size) {
-    data_ = shared_roots(k).get();
-  } else {
-    own_ = make_roots(k, size, team);
-    data_ = own_.get();
-  }
+StageRoots::StageRoots(std::size_t size)
+    : size_(size), own_(size <= shared_size ? nullptr : allocate_points(table_size(size))) {}
+
+const std::uint32_t* StageRoots::for_prime(std::size_t k, numeric::Team& team) {
+  if (!own_) return shared_roots(k).get();
+  make_roots(k, size_, own_.get(), team);
+  return own_.get();
 }
 
 }  // namespace digitmul

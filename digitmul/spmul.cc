@@ -5,7 +5,7 @@
 
 namespace digitmul {
 
-std::string_view spmul(std::string_view a, std::string_view b, std::string& room, numeric::Team& team) {
+std::string_view spmul(std::string_view a, std::string_view b, ProductRoom& room, numeric::Team& team) {
   Limbs product;
   {
     // The operands' limbs go before the text is built.
@@ -14,7 +14,7 @@ std::string_view spmul(std::string_view a, std::string_view b, std::string& room
   }
   room.resize(a.size() + b.size());
   write_digits(product, room.data(), room.size(), team);
-  std::string_view digits = room;
+  std::string_view digits(room.data(), room.size());
   return digits.front() == '0' ? digits.substr(1) : digits;
 }
 

@@ -11,7 +11,7 @@ namespace digitmul {
 namespace {
 
 std::string product(std::string_view a, std::string_view b) {
-  std::string room;
+  ProductRoom room;
   numeric::Team alone(1);
   return std::string(spmul(a, b, room, alone));
 }

@@ -20,8 +20,9 @@ TEST(Transform, GivesTheSameResiduesInBlocksAndStripsOnEveryTeam) {
   constexpr std::size_t size = std::size_t{1} << 14;
   const TransformPrime& field = transform_primes[1];
   numeric::Team alone(1);
-  const StageRoots roots(1, size, alone);
-  const TransformTools tools{field.prime, roots.data(), butterflies_for(numeric::chosen_cpu_level())};
+  StageRoots roots(size);
+  const TransformTools tools{field.prime, roots.for_prime(1, alone),
+                             butterflies_for(numeric::chosen_cpu_level())};
   std::mt19937 random(41);
   std::vector<std::uint32_t> points(size);
   for (auto& point : points) point = static_cast<std::uint32_t>(random() % field.prime.p);
