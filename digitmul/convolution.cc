@@ -75,29 +75,33 @@ void fold(std::span<const std::uint32_t> a, std::uint32_t* out, std::size_t m, s
 
 // The cyclic convolution of a and b weighted by weight^i (1 for none),
 // modulo one prime and not yet unweighted, in the order backward_transform
-// leaves.
+// leaves. Each cache block of both transforms goes through its low forward
+// stages, the pointwise products and the low backward stages in one task,
+// from the cache.
 Points convolve_cyclic(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t m,
                        std::uint32_t weight, const TransformTools& tools, std::uint32_t* scratch,
                        numeric::Team& team) {
+  const Prime& prime = tools.prime;
+  const std::size_t block = std::min(m, cache_block);
   Points fa = allocate_points(m);
-  {
-    std::uint32_t* fb = scratch;  // the transform of b
-    fold(a, fa.get(), m, weight, tools.prime, team);
-    fold(b, fb, m, weight, tools.prime, team);
-    forward_transform(fa.get(), m, tools, team);
-    forward_transform(fb, m, tools, team);
-    // Each pointwise product loses a factor 2^32; the scale 2^64 / m
-    // restores it and divides by the transform size.
-    const Prime& prime = tools.prime;
-    const std::uint32_t scale = prime.mul(prime.power(static_cast<std::uint32_t>(m % prime.p), prime.p - 2),
-                                          prime.to_montgomery(prime.r2));
-    share_out(team, parts_of(m, part_points), [&](std::size_t part) {
-      const std::size_t first = part * part_points;
-      tools.butterflies.pointwise(fa.get() + first, fb + first, std::min(part_points, m - first), scale,
-                                  prime);
-    });
-  }
-  backward_transform(fa.get(), m, tools, team);
+  std::uint32_t* fb = scratch;  // the transform of b
+  fold(a, fa.get(), m, weight, prime, team);
+  fold(b, fb, m, weight, prime, team);
+  forward_top(fa.get(), m, tools, team, block);
+  forward_top(fb, m, tools, team, block);
+  // Each pointwise product loses a factor 2^32; the scale 2^64 / m
+  // restores it and divides by the transform size.
+  const std::uint32_t scale = prime.mul(prime.power(static_cast<std::uint32_t>(m % prime.p), prime.p - 2),
+                                        prime.to_montgomery(prime.r2));
+  share_out(team, m / block, [&](std::size_t i) {
+    std::uint32_t* x = fa.get() + i * block;
+    std::uint32_t* y = fb + i * block;
+    forward_block(x, block, tools);
+    forward_block(y, block, tools);
+    tools.butterflies.pointwise(x, y, block, scale, prime);
+    backward_block(x, block, tools);
+  });
+  backward_top(fa.get(), m, tools, team, block);
   return fa;
 }
 

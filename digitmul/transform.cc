@@ -21,18 +21,6 @@ namespace {
 constexpr std::size_t group_stages = 6;
 constexpr std::size_t strip_width = 512;
 
-void forward_block(std::uint32_t* a, std::size_t size, const TransformTools& tools) {
-  for (std::size_t len = size / 2; len >= 4; len /= 2)
-    tools.butterflies.forward_stage(a, size, len, tools.roots + len, tools.prime);
-  tools.butterflies.forward_last(a, size, tools.roots[3], tools.prime);
-}
-
-void backward_block(std::uint32_t* a, std::size_t size, const TransformTools& tools) {
-  tools.butterflies.backward_first(a, size, tools.roots[3], tools.prime);
-  for (std::size_t len = 4; len < size; len *= 2)
-    tools.butterflies.backward_stage(a, size, len, tools.roots + len, tools.prime);
-}
-
 // The stages of half-lengths top, top / 2, ... (`stages` of them; forward
 // from the top down, backward from the bottom up), strip by strip.
 template <bool Forward>
@@ -68,21 +56,29 @@ std::size_t group_size(std::size_t len, std::size_t block) {
 
 }  // namespace
 
-void forward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
-                       std::size_t block) {
-  block = std::min(size, block);
+void forward_block(std::uint32_t* a, std::size_t block, const TransformTools& tools) {
+  for (std::size_t len = block / 2; len >= 4; len /= 2)
+    tools.butterflies.forward_stage(a, block, len, tools.roots + len, tools.prime);
+  tools.butterflies.forward_last(a, block, tools.roots[3], tools.prime);
+}
+
+void backward_block(std::uint32_t* a, std::size_t block, const TransformTools& tools) {
+  tools.butterflies.backward_first(a, block, tools.roots[3], tools.prime);
+  for (std::size_t len = 4; len < block; len *= 2)
+    tools.butterflies.backward_stage(a, block, len, tools.roots + len, tools.prime);
+}
+
+void forward_top(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+                 std::size_t block) {
   for (std::size_t len = size / 2; len >= block;) {
     const std::size_t stages = group_size(len, block);
     strip_stages<true>(a, size, len, stages, tools, team);
     len >>= stages;
   }
-  share_out(team, size / block, [&](std::size_t i) { forward_block(a + i * block, block, tools); });
 }
 
-void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
-                        std::size_t block) {
-  block = std::min(size, block);
-  share_out(team, size / block, [&](std::size_t i) { backward_block(a + i * block, block, tools); });
+void backward_top(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+                  std::size_t block) {
   // The groups of the forward transform, in reverse order.
   std::size_t tops[64], groups = 0;
   for (std::size_t len = size / 2; len >= block; len >>= group_size(len, block)) tops[groups++] = len;
@@ -90,6 +86,20 @@ void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools
     const std::size_t len = tops[--groups];
     strip_stages<false>(a, size, len, group_size(len, block), tools, team);
   }
+}
+
+void forward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+                       std::size_t block) {
+  block = std::min(size, block);
+  forward_top(a, size, tools, team, block);
+  share_out(team, size / block, [&](std::size_t i) { forward_block(a + i * block, block, tools); });
+}
+
+void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+                        std::size_t block) {
+  block = std::min(size, block);
+  share_out(team, size / block, [&](std::size_t i) { backward_block(a + i * block, block, tools); });
+  backward_top(a, size, tools, team, block);
 }
 
 }  // namespace digitmul

@@ -31,4 +31,16 @@ void forward_transform(std::uint32_t* a, std::size_t size, const TransformTools&
 void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
                         std::size_t block = cache_block);
 
+// The same transforms in parts, so that one task can take a block of
+// several arrays through their low stages and more while it is in the
+// cache: forward, the top stages (those of half-length `block` and more;
+// `block` at most `size`), then every block through the rest; backward,
+// every block through its stages, then the top stages.
+void forward_top(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+                 std::size_t block);
+void forward_block(std::uint32_t* a, std::size_t block, const TransformTools& tools);
+void backward_block(std::uint32_t* a, std::size_t block, const TransformTools& tools);
+void backward_top(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+                  std::size_t block);
+
 }  // namespace digitmul
