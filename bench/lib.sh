@@ -24,6 +24,15 @@ hyperfine_means() {
   rm -f "$json"
 }
 
+# random_digits_pair DIGITS FILE: one seeded pair of DIGITS-digit operands
+# into FILE (once), by bench/random_digits.cc, which is fast enough for
+# hundreds of millions of digits.
+random_digits_pair() {
+  [ "$DATA/random_digits" -nt bench/random_digits.cc ] ||
+    g++ -O2 -std=c++20 -o "$DATA/random_digits" bench/random_digits.cc >&2
+  [ -s "$2" ] || "$DATA/random_digits" "$1" 20261211 >"$2"
+}
+
 # Peak resident memory of a command, in MB.
 peak_mb() {
   /usr/bin/time -f %M bash -c "$1" 2>&1 >/dev/null | tail -n 1 | awk '{ printf "%.1f", $1 / 1024 }'

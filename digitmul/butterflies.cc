@@ -24,15 +24,18 @@ void backward_butterfly(const Prime& prime, std::uint32_t& x, std::uint32_t& y, 
 
 using ScalarButterfly = void (*)(const Prime&, std::uint32_t&, std::uint32_t&, std::uint32_t);
 
+template <ScalarButterfly butterfly>
+void halves_portable(std::uint32_t* x, std::uint32_t* y, std::size_t count, const std::uint32_t* w,
+                     const Prime& prime) {
+  for (std::size_t j = 0; j < count; ++j) butterfly(prime, x[j], y[j], w[j]);
+}
+
 // One stage of either direction, block by block.
 template <ScalarButterfly butterfly>
 void stage_portable(std::uint32_t* a, std::size_t size, std::size_t len, const std::uint32_t* w,
                     const Prime& prime) {
-  for (std::size_t start = 0; start < size; start += 2 * len) {
-    std::uint32_t* x = a + start;
-    std::uint32_t* y = x + len;
-    for (std::size_t j = 0; j < len; ++j) butterfly(prime, x[j], y[j], w[j]);
-  }
+  for (std::size_t start = 0; start < size; start += 2 * len)
+    halves_portable<butterfly>(a + start, a + start + len, len, w, prime);
 }
 
 // The butterflies of the two pairs in a group of four points that lie
@@ -61,8 +64,12 @@ void pointwise_portable(std::uint32_t* a, const std::uint32_t* b, std::size_t si
   for (std::size_t i = 0; i < size; ++i) a[i] = prime.mul(prime.mul(a[i], b[i]), scale);
 }
 
-constexpr Butterflies portable_forms{stage_portable<forward_butterfly>, two_stages_portable<true>,
-                                     two_stages_portable<false>, stage_portable<backward_butterfly>,
+constexpr Butterflies portable_forms{stage_portable<forward_butterfly>,
+                                     halves_portable<forward_butterfly>,
+                                     two_stages_portable<true>,
+                                     two_stages_portable<false>,
+                                     stage_portable<backward_butterfly>,
+                                     halves_portable<backward_butterfly>,
                                      pointwise_portable};
 
 #if defined(__x86_64__)
@@ -123,6 +130,18 @@ AVX2 void backward_lanes(const Lanes& lanes, __m256i& x, __m256i& y, __m256i w) 
 
 using LanesButterfly = void (*)(const Lanes&, __m256i&, __m256i&, __m256i);
 
+template <LanesButterfly butterfly>
+AVX2 void halves_avx2(std::uint32_t* x, std::uint32_t* y, std::size_t count, const std::uint32_t* w,
+                      const Prime& prime) {
+  const Lanes lanes(prime);
+  for (std::size_t j = 0; j < count; j += 8) {
+    __m256i u = load(x + j), v = load(y + j);
+    butterfly(lanes, u, v, load(w + j));
+    store(x + j, u);
+    store(y + j, v);
+  }
+}
+
 // One stage of either direction. A stage of half-length 4 takes two blocks
 // at a time: their x halves in one vector, their y halves in another; a
 // transform too short for two blocks goes the portable way.
@@ -143,16 +162,8 @@ AVX2 void stage_avx2(std::uint32_t* a, std::size_t size, std::size_t len, const 
     }
     return;
   }
-  for (std::size_t start = 0; start < size; start += 2 * len) {
-    std::uint32_t* x = a + start;
-    std::uint32_t* y = x + len;
-    for (std::size_t j = 0; j < len; j += 8) {
-      __m256i u = load(x + j), v = load(y + j);
-      butterfly(lanes, u, v, load(w + j));
-      store(x + j, u);
-      store(y + j, v);
-    }
-  }
+  for (std::size_t start = 0; start < size; start += 2 * len)
+    halves_avx2<butterfly>(a + start, a + start + len, len, w, prime);
 }
 
 // The two butterfly stages within groups of four points, two groups a
@@ -207,8 +218,12 @@ AVX2 void pointwise_avx2(std::uint32_t* a, const std::uint32_t* b, std::size_t s
 
 #undef AVX2
 
-constexpr Butterflies avx2_forms{stage_avx2<forward_lanes, forward_butterfly>, forward_last_avx2,
-                                 backward_first_avx2, stage_avx2<backward_lanes, backward_butterfly>,
+constexpr Butterflies avx2_forms{stage_avx2<forward_lanes, forward_butterfly>,
+                                 halves_avx2<forward_lanes>,
+                                 forward_last_avx2,
+                                 backward_first_avx2,
+                                 stage_avx2<backward_lanes, backward_butterfly>,
+                                 halves_avx2<backward_lanes>,
                                  pointwise_avx2};
 
 #endif

@@ -8,7 +8,7 @@
 namespace digitmul {
 namespace {
 
-constexpr Prime prime(998244353);
+constexpr Prime prime(2013265921);
 
 std::vector<std::uint32_t> random_residues(std::mt19937& random, std::size_t size) {
   std::vector<std::uint32_t> residues(size);
@@ -44,6 +44,14 @@ void expect_portable_residues(numeric::CpuLevel level) {
       expect_same(
           [&](const Butterflies& f, std::uint32_t* x) { f.backward_stage(x, size, len, w.data(), prime); },
           "backward stage");
+    }
+    if (size >= 16) {
+      expect_same([&](const Butterflies& f,
+                      std::uint32_t* x) { f.forward_halves(x, x + size / 2, size / 2, w.data(), prime); },
+                  "forward halves");
+      expect_same([&](const Butterflies& f,
+                      std::uint32_t* x) { f.backward_halves(x, x + size / 2, size / 2, w.data(), prime); },
+                  "backward halves");
     }
     expect_same([&](const Butterflies& f, std::uint32_t* x) { f.forward_last(x, size, quarter, prime); },
                 "last forward stages");

@@ -1,141 +1,160 @@
 #include "digitmul/convolution.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
-#include <vector>
+#include <memory>
 
 #include "digitmul/butterflies.h"
-#include "digitmul/modular.h"
+#include "digitmul/columns.h"
+#include "digitmul/points.h"
+#include "digitmul/roots.h"
+#include "digitmul/share.h"
+#include "digitmul/transform.h"
 #include "numeric/cpu.h"
 
-// The product is computed modulo three primes below 2^30 whose multiplicative
-// groups have order divisible by 2^23, and put together by the Chinese
-// remainder theorem. Transforms run decimation in frequency forward and in
-// time backward, so neither needs a bit-reversal pass. Products use
-// Montgomery multiplication with residues kept in [0, p).
+// The product is computed modulo three primes and put together by the
+// Chinese remainder theorem (columns.cc).
+//
+// A product P of up to 2m columns, too long for a transform of m points,
+// is found from two cyclic convolutions of m points: P mod (x^m - 1), and
+// P mod (x^m - c) with c = g^m for the generator g, which is the cyclic
+// convolution of the operands weighted by g^i, unweighted. With P = L + x^m
+// H, the first is L + H and the second L + c H, which give H and L. So the
+// primes need only 2^26 to divide p - 1 for products of 2^27 limbs.
 
 namespace digitmul {
 namespace {
 
-__extension__ using Wide = unsigned __int128;
+// Points handled by one task in the passes over all points.
+constexpr std::size_t part_points = std::size_t{1} << 16;
 
-constexpr std::uint32_t p0 = 998244353, p1 = 167772161, p2 = 469762049;
-constexpr std::uint64_t p0p1 = std::uint64_t{p0} * p1;
-constexpr std::uint32_t primitive_root = 3;  // of each of the three primes
-constexpr std::array<Prime, 3> primes{Prime(p0), Prime(p1), Prime(p2)};
-
-static_assert(Wide{largest_transform / 2} * (limb_base - 1) * (limb_base - 1) < Wide{p0} * p1 * p2,
-              "a column sum must stay below the product of the primes");
-static_assert((p0 - 1) % largest_transform == 0 && (p1 - 1) % largest_transform == 0 &&
-              (p2 - 1) % largest_transform == 0);
-
-// a^-1 modulo a prime m below 2^32.
-constexpr std::uint64_t inverse(std::uint64_t a, std::uint64_t m) {
-  std::uint64_t result = 1;
-  for (std::uint64_t e = m - 2, f = a % m; e > 0; e >>= 1, f = f * f % m) {
-    if (e & 1) result = result * f % m;
+// Products of successive powers: eight interleaved chains, as one chain
+// would wait on each product in turn.
+class Powers {
+ public:
+  // base^first, base^(first + 1), ... in Montgomery form; `base` in plain form.
+  Powers(const Prime& prime, std::uint32_t base, std::uint64_t first) : prime_(prime) {
+    const std::uint32_t step = prime.to_montgomery(base);
+    next_[0] = prime.to_montgomery(prime.power(base, first));
+    for (std::size_t j = 1; j < 8; ++j) next_[j] = prime.mul(next_[j - 1], step);
+    step8_ = prime.to_montgomery(prime.power(base, 8));
   }
-  return result;
-}
-
-// roots[len + j] = w^j in Montgomery form, where w has order 2 * len; the
-// stage of half-length len reads roots[len .. 2 * len). The top stage is
-// computed in eight interleaved chains of products; every lower stage takes
-// every other root of the stage above.
-std::vector<std::uint32_t> stage_roots(const Prime& prime, std::size_t size) {
-  std::vector<std::uint32_t> roots(std::max<std::size_t>(size, 16));
-  std::size_t top = roots.size() / 2;
-  std::uint32_t w = prime.to_montgomery(prime.power(primitive_root, (prime.p - 1) / (2 * top)));
-  roots[top] = prime.to_montgomery(1);
-  for (std::size_t j = 1; j < 8; ++j) roots[top + j] = prime.mul(roots[top + j - 1], w);
-  std::uint32_t w8 = prime.mul(roots[top + 7], w);
-  for (std::size_t j = 8; j < top; ++j) roots[top + j] = prime.mul(roots[top + j - 8], w8);
-  for (std::size_t len = top / 2; len >= 1; len /= 2) {
-    for (std::size_t j = 0; j < len; ++j) roots[len + j] = roots[2 * len + 2 * j];
+  std::uint32_t take() {
+    std::uint32_t power = next_[slot_];
+    next_[slot_] = prime_.mul(power, step8_);
+    slot_ = (slot_ + 1) & 7;
+    return power;
   }
-  return roots;
+
+ private:
+  const Prime& prime_;
+  std::uint32_t next_[8];
+  std::uint32_t step8_;
+  std::size_t slot_ = 0;
+};
+
+// out[j] = the sum of a[i] weight^i over i = j mod m, for j < m.
+void fold(std::span<const std::uint32_t> a, std::uint32_t* out, std::size_t m, std::uint32_t weight,
+          const Prime& prime, numeric::Team& team) {
+  share_out(team, parts_of(m, part_points), [&](std::size_t part) {
+    const std::size_t first = part * part_points, count = std::min(part_points, m - first);
+    std::fill_n(out + first, count, 0);
+    for (std::size_t start = first; start < a.size(); start += m) {
+      const std::size_t end = std::min(a.size(), start + count);
+      std::uint32_t* column = out + first - start;
+      if (weight == 1) {
+        for (std::size_t i = start; i < end; ++i) column[i] = prime.add(column[i], a[i]);
+      } else {
+        Powers powers(prime, weight, start);
+        for (std::size_t i = start; i < end; ++i)
+          column[i] = prime.add(column[i], prime.mul(a[i], powers.take()));
+      }
+    }
+  });
 }
 
-// The roots for transforms of up to `size` points, computed once per prime
-// and extended when a larger transform comes. Not thread-safe: the program
-// is single-threaded.
-const std::vector<std::uint32_t>& roots_for(std::size_t k, std::size_t size) {
-  static std::array<std::vector<std::uint32_t>, primes.size()> tables;
-  std::vector<std::uint32_t>& roots = tables[k];
-  if (roots.size() < size) roots = stage_roots(primes[k], size);
-  return roots;
-}
-
-// The stages of half-length 4 and more; the last two run together in
-// groups of four, which spares the loop overhead of tiny blocks.
-void forward(std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& roots, const Prime& prime,
-             const Butterflies& butterflies) {
-  for (std::size_t len = a.size() / 2; len >= 4; len /= 2)
-    butterflies.forward_stage(a.data(), a.size(), len, roots.data() + len, prime);
-  butterflies.forward_last(a.data(), a.size(), roots[3], prime);
-}
-
-// With the roots of the forward transform rather than their inverses: this
-// transforms back with every index negated, point n landing on point
-// size - n, which spares a second table of roots.
-void backward(std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& roots, const Prime& prime,
-              const Butterflies& butterflies) {
-  butterflies.backward_first(a.data(), a.size(), roots[3], prime);
-  for (std::size_t len = 4; len < a.size(); len *= 2)
-    butterflies.backward_stage(a.data(), a.size(), len, roots.data() + len, prime);
-}
-
-// The cyclic convolution of a and b modulo one prime, in plain form, its
-// point n at index (size - n) mod size (see backward). `scratch` holds the
-// transform of b; its size is the transform size.
-std::vector<std::uint32_t> convolve_modulo(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
-                                           std::size_t k, std::vector<std::uint32_t>& scratch,
-                                           const Butterflies& butterflies) {
-  const Prime& prime = primes[k];
-  std::size_t size = scratch.size();
-  std::vector<std::uint32_t> fa(size, 0);
-  std::copy(a.begin(), a.end(), fa.begin());
-  std::fill(std::copy(b.begin(), b.end(), scratch.begin()), scratch.end(), 0);
-  const std::vector<std::uint32_t>& roots = roots_for(k, size);
-  forward(fa, roots, prime, butterflies);
-  forward(scratch, roots, prime, butterflies);
-  // Each pointwise product loses a factor 2^32; the scale 2^64 / size
+// The cyclic convolution of a and b weighted by weight^i (1 for none),
+// modulo one prime and not yet unweighted, in the order backward_transform
+// leaves. Each cache block of both transforms goes through its low forward
+// stages, the pointwise products and the low backward stages in one task,
+// from the cache.
+Points convolve_cyclic(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t m,
+                       std::uint32_t weight, const TransformTools& tools, std::uint32_t* scratch,
+                       numeric::Team& team) {
+  const Prime& prime = tools.prime;
+  const std::size_t block = std::min(m, cache_block);
+  Points fa = allocate_points(m);
+  std::uint32_t* fb = scratch;  // the transform of b
+  fold(a, fa.get(), m, weight, prime, team);
+  fold(b, fb, m, weight, prime, team);
+  forward_top(fa.get(), m, tools, team, block);
+  forward_top(fb, m, tools, team, block);
+  // Each pointwise product loses a factor 2^32; the scale 2^64 / m
   // restores it and divides by the transform size.
-  std::uint32_t scale = prime.mul(prime.power(static_cast<std::uint32_t>(size % prime.p), prime.p - 2),
-                                  prime.to_montgomery(prime.r2));
-  butterflies.pointwise(fa.data(), scratch.data(), size, scale, prime);
-  backward(fa, roots, prime, butterflies);
+  const std::uint32_t scale = prime.mul(prime.power(static_cast<std::uint32_t>(m % prime.p), prime.p - 2),
+                                        prime.to_montgomery(prime.r2));
+  share_out(team, m / block, [&](std::size_t i) {
+    std::uint32_t* x = fa.get() + i * block;
+    std::uint32_t* y = fb + i * block;
+    forward_block(x, block, tools);
+    forward_block(y, block, tools);
+    tools.butterflies.pointwise(x, y, block, scale, prime);
+    backward_block(x, block, tools);
+  });
+  backward_top(fa.get(), m, tools, team, block);
   return fa;
+}
+
+// From u = L + H and the weighted v = L + c H (still to be multiplied by
+// g^-i), L into u and H into v.
+void separate_halves(std::uint32_t* u, std::uint32_t* v, std::size_t m, std::uint32_t generator,
+                     const Prime& prime, numeric::Team& team) {
+  const std::uint32_t inverse_generator = prime.power(generator, prime.p - 2);
+  const std::uint32_t c = prime.power(generator, m);
+  const std::uint32_t inverse_one_less_c = prime.to_montgomery(prime.power(prime.sub(1, c), prime.p - 2));
+  share_out(team, parts_of(m, part_points), [&](std::size_t part) {
+    const std::size_t first = part * part_points, end = std::min(m, first + part_points);
+    Powers unweights(prime, inverse_generator, first);
+    for (std::size_t i = first; i < end; ++i) {
+      const std::size_t at = (m - i) & (m - 1);
+      const std::uint32_t weighted = prime.mul(v[at], unweights.take());
+      const std::uint32_t high = prime.mul(prime.sub(u[at], weighted), inverse_one_less_c);
+      u[at] = prime.sub(u[at], high);
+      v[at] = high;
+    }
+  });
+}
+
+// The columns modulo every prime, from `parts` cyclic convolutions of m
+// points each; the roots and the scratch points go before the columns are
+// carried.
+ColumnResidues column_residues(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
+                               std::size_t m, std::size_t parts, numeric::Team& team) {
+  const Butterflies& butterflies = butterflies_for(numeric::chosen_cpu_level());
+  ColumnResidues columns{m, {}};
+  StageRoots roots(m);
+  const Points scratch = allocate_points(m);
+  for (std::size_t k = 0; k < transform_primes.size(); ++k) {
+    const auto& [prime, generator] = transform_primes[k];
+    const TransformTools tools{prime, roots.for_prime(k, team), butterflies};
+    auto& residues = columns.parts[k];
+    residues.push_back(convolve_cyclic(a, b, m, 1, tools, scratch.get(), team));
+    if (parts == 2) {
+      residues.push_back(convolve_cyclic(a, b, m, generator, tools, scratch.get(), team));
+      separate_halves(residues[0].get(), residues[1].get(), m, generator, prime, team);
+    }
+  }
+  return columns;
 }
 
 }  // namespace
 
-Limbs convolve(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t size) {
-  assert(size >= 4 && size <= largest_transform && a.size() + b.size() - 1 <= size);
-  std::array<std::vector<std::uint32_t>, 3> residues;
-  std::vector<std::uint32_t> scratch(size);
-  const Butterflies& butterflies = butterflies_for(numeric::chosen_cpu_level());
-  for (std::size_t k = 0; k < 3; ++k) residues[k] = convolve_modulo(a, b, k, scratch, butterflies);
-
-  constexpr std::uint64_t inverse_p0_mod_p1 = inverse(p0, p1), inverse_p0p1_mod_p2 = inverse(p0p1 % p2, p2);
-  Limbs product(a.size() + b.size());
-  Wide carry = 0;
-  for (std::size_t i = 0; i + 1 < product.size(); ++i) {
-    std::size_t at = (residues[0].size() - i) & (residues[0].size() - 1);
-    std::uint64_t r0 = residues[0][at], r1 = residues[1][at], r2 = residues[2][at];
-    std::uint64_t y1 = (r1 + p1 - r0 % p1) * inverse_p0_mod_p1 % p1;
-    std::uint64_t x01 = r0 + p0 * y1;  // the column modulo p0 * p1
-    std::uint64_t y2 = (r2 + p2 - x01 % p2) * inverse_p0p1_mod_p2 % p2;
-    carry += x01 + Wide{p0p1} * y2;
-    // Divides by the limb base in two halves, each within 64 bits.
-    auto high = static_cast<std::uint64_t>(carry >> 32);
-    std::uint64_t low = (high % limb_base) << 32 | static_cast<std::uint32_t>(carry);
-    product[i] = static_cast<std::uint32_t>(low % limb_base);
-    carry = Wide{high / limb_base} << 32 | low / limb_base;
-  }
-  product.back() = static_cast<std::uint32_t>(carry);
-  return product;
+Limbs convolve(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t size,
+               numeric::Team& team, std::size_t transform_limit) {
+  assert(size >= 4 && a.size() + b.size() - 1 <= size && size <= 2 * transform_limit &&
+         transform_limit <= largest_transform);
+  const std::size_t parts = size > transform_limit ? 2 : 1;
+  return carry_columns(column_residues(a, b, size / parts, parts, team), a.size() + b.size(), team);
 }
 
 }  // namespace digitmul

@@ -5,16 +5,19 @@
 #include <span>
 
 #include "digitmul/limbs.h"
+#include "digitmul/primes.h"
+#include "numeric/team.h"
 
 namespace digitmul {
 
-// The largest transform the three primes allow (each is k * 2^23 + 1).
-inline constexpr std::size_t largest_transform = std::size_t{1} << 23;
-
-// The product of two limb sequences through number-theoretic transforms of
-// `size` points (a power of two, at least 4 and a.size() + b.size() - 1, at
-// most largest_transform), exact: every column sum is below the product of the
-// three primes. Returns a.size() + b.size() limbs.
-Limbs convolve(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t size);
+// The product of two limb sequences through number-theoretic transforms,
+// exact: every column sum is below the product of the three primes.
+// `size` is a power of two, at least 4 and a.size() + b.size() - 1. A size
+// up to `transform_limit` (at most largest_transform) takes one transform
+// per prime; a size up to twice the limit takes two of half the size (see
+// convolution.cc). Long transforms are shared out on the team. Returns
+// a.size() + b.size() limbs.
+Limbs convolve(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t size,
+               numeric::Team& team, std::size_t transform_limit = largest_transform);
 
 }  // namespace digitmul

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "digitmul/share.h"
 #include "textio/digits.h"
 #include "textio/scan.h"
 
@@ -14,6 +15,9 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "limbs are read and stored as little-endian words");
 
 constexpr std::uint64_t ones = 0x0101010101010101;
+
+// Limbs read or written by one task.
+constexpr std::size_t chunk_limbs = std::size_t{1} << 16;
 
 // Eight digit characters, most significant first, to their value.
 std::uint32_t eight_digits(const char* text) {
@@ -33,36 +37,39 @@ void write_eight(std::uint32_t limb, char* out) {
 
 }  // namespace
 
-Limbs to_limbs(std::string_view digits) {
-  Limbs limbs((digits.size() + limb_digits - 1) / limb_digits);
-  std::size_t end = digits.size();
-  for (auto& limb : limbs) {
-    if (end >= limb_digits) {
-      end -= limb_digits;
-      limb = eight_digits(digits.data() + end);
-    } else {
-      limb = few_digits(digits.substr(0, end));
-      end = 0;
-    }
-  }
+Limbs to_limbs(std::string_view digits, numeric::Team& team) {
+  // Every limb but the last holds eight digits.
+  const std::size_t count = (digits.size() + limb_digits - 1) / limb_digits,
+                    full = digits.size() / limb_digits;
+  Limbs limbs(count);
+  share_out(team, parts_of(full, chunk_limbs), [&](std::size_t chunk) {
+    const std::size_t end = std::min(full, (chunk + 1) * chunk_limbs);
+    for (std::size_t i = chunk * chunk_limbs; i < end; ++i)
+      limbs[i] = eight_digits(digits.data() + digits.size() - (i + 1) * limb_digits);
+  });
+  if (full < count) limbs[full] = few_digits(digits.substr(0, digits.size() - full * limb_digits));
   while (limbs.size() > 1 && limbs.back() == 0) limbs.pop_back();
   if (limbs.empty()) limbs.push_back(0);
   return limbs;
 }
 
-void write_digits(std::span<const std::uint32_t> limbs, char* out, std::size_t width) {
-  std::size_t end = width, i = 0;
-  for (; i < limbs.size() && end >= limb_digits; ++i) {
-    end -= limb_digits;
-    write_eight(limbs[i], out + end);
-  }
-  if (i < limbs.size() && end > 0) {
+void write_digits(std::span<const std::uint32_t> limbs, char* out, std::size_t width, numeric::Team& team) {
+  // The limbs that fill eight digits each, then at most one that fills
+  // fewer, then zeros.
+  const std::size_t full = std::min(limbs.size(), width / limb_digits);
+  share_out(team, parts_of(full, chunk_limbs), [&](std::size_t chunk) {
+    const std::size_t end = std::min(full, (chunk + 1) * chunk_limbs);
+    for (std::size_t i = chunk * chunk_limbs; i < end; ++i)
+      write_eight(limbs[i], out + width - (i + 1) * limb_digits);
+  });
+  const std::size_t rest = width - full * limb_digits;
+  if (full < limbs.size() && rest > 0) {
     char eight[limb_digits];
-    write_eight(limbs[i], eight);
-    std::memcpy(out, eight + limb_digits - end, end);
+    write_eight(limbs[full], eight);
+    std::memcpy(out, eight + limb_digits - rest, rest);
     return;
   }
-  std::memset(out, '0', end);
+  std::memset(out, '0', rest);
 }
 
 }  // namespace digitmul

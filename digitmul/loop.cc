@@ -3,13 +3,15 @@
 #include <string>
 
 #include "digitmul/spmul.h"
+#include "numeric/team.h"
 #include "textio/errors.h"
 #include "textio/numbers.h"
 
 namespace digitmul {
 
 void multiply_pairs(textio::Input& in, textio::Output& out) {
-  std::string first, room;
+  std::string first;
+  ProductRoom room;
   for (;;) {
     textio::Number<std::string_view> a = textio::read_digit_string(in);
     if (a.status == textio::NumberStatus::end_of_input) return;
@@ -21,7 +23,7 @@ void multiply_pairs(textio::Input& in, textio::Output& out) {
     if (first == "0" || b.value == "0") {
       out.write("0\n");
     } else {
-      out.write(spmul(first, b.value, room));
+      out.write(spmul(first, b.value, room, numeric::shared_team()));
       out.put('\n');
     }
     out.answered(1);

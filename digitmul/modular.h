@@ -4,8 +4,11 @@
 
 namespace digitmul {
 
-// Arithmetic modulo a prime p below 2^30 with residues kept in [0, p), and
-// Montgomery multiplication: mul(a, b) is a * b / 2^32 mod p.
+// Arithmetic modulo a prime p below 2^31 with residues kept in [0, p), and
+// Montgomery multiplication: mul(a, b) is a * b / 2^32 mod p. Below 2^31,
+// a result taken into (-p, p) wraps, when below zero, to [2^32 - p, 2^32),
+// where the top bit is set as it never is for a residue (see reduce); and
+// a * b + m * p stays below 2^64.
 struct Prime {
   std::uint32_t p;
   std::uint32_t neg_inverse;  // -p^-1 mod 2^32

@@ -76,34 +76,37 @@ void add_into(std::span<std::uint32_t> sum, const Limbs& addend) {
 }
 
 // Multiplies `longer` by a piece of the other operand of at most half the
-// transform limit, cutting `longer` into pieces that fit one transform.
+// longest convolution, cutting `longer` into pieces that fit one.
 void add_piece_products(std::span<const std::uint32_t> longer, std::span<const std::uint32_t> piece,
-                        std::size_t transform_limit, std::span<std::uint32_t> product) {
+                        std::size_t transform_limit, std::span<std::uint32_t> product, numeric::Team& team) {
   // Transforms four times the piece wide keep most of each transform
   // useful when the operands differ much in length.
-  std::size_t size = std::min(
-      {std::bit_ceil(longer.size() + piece.size() - 1), 4 * std::bit_ceil(piece.size()), transform_limit});
+  std::size_t size = std::min({std::bit_ceil(longer.size() + piece.size() - 1),
+                               4 * std::bit_ceil(piece.size()), 2 * transform_limit});
   std::size_t step = size - piece.size() + 1;
   for (std::size_t start = 0; start < longer.size(); start += step) {
     auto part = longer.subspan(start, std::min(step, longer.size() - start));
-    add_into(product.subspan(start), convolve(part, piece, size));
+    add_into(product.subspan(start), convolve(part, piece, size, team, transform_limit));
   }
 }
 
 }  // namespace
 
-Limbs multiply(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
+Limbs multiply(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, numeric::Team& team,
                std::size_t transform_limit) {
   if (a.size() < b.size()) std::swap(a, b);
-  Limbs product(a.size() + b.size(), 0);
   if (b.size() <= schoolbook_limit) {
+    Limbs product(a.size() + b.size(), 0);
     schoolbook(a, b, product);
     return product;
   }
-  std::size_t piece = transform_limit / 2;
+  if (a.size() + b.size() - 1 <= 2 * transform_limit)
+    return convolve(a, b, std::bit_ceil(a.size() + b.size() - 1), team, transform_limit);
+  Limbs product(a.size() + b.size(), 0);
+  std::size_t piece = transform_limit;
   for (std::size_t start = 0; start < b.size(); start += piece) {
     add_piece_products(a, b.subspan(start, std::min(piece, b.size() - start)), transform_limit,
-                       std::span(product).subspan(start));
+                       std::span(product).subspan(start), team);
   }
   return product;
 }

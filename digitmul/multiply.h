@@ -6,6 +6,8 @@
 
 #include "digitmul/convolution.h"
 #include "digitmul/limbs.h"
+#include "digitmul/primes.h"
+#include "numeric/team.h"
 
 namespace digitmul {
 
@@ -13,11 +15,13 @@ namespace digitmul {
 // row by row; longer ones through transforms.
 inline constexpr std::size_t schoolbook_limit = 512;
 
-// The exact product of two limb sequences, as a.size() + b.size() limbs.
-// Operands too long for one transform of at most `transform_limit` points
-// (a power of two, at least 4) are cut into pieces whose products are added
-// up; tests lower the limit to reach that path with short operands.
-Limbs multiply(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
+// The exact product of two limb sequences, as a.size() + b.size() limbs,
+// with the work of long products shared out on the team. Products longer
+// than twice `transform_limit` (a power of two, at least 4), which two
+// transforms of at most that many points give (see convolve), come from
+// pieces of the operands whose products are added up; tests lower the
+// limit to reach every path with short operands.
+Limbs multiply(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, numeric::Team& team,
                std::size_t transform_limit = largest_transform);
 
 }  // namespace digitmul

@@ -1,10 +1,13 @@
 #include "digitmul/multiply.h"
 
+#include <gmp.h>
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "digitmul/simple_multiply.h"
 #include "numeric/cpu.h"
@@ -18,21 +21,38 @@ std::string random_digits(std::mt19937& random, std::size_t length) {
   return digits;
 }
 
-// The product of `multiply` at every level this processor runs, written
-// with exactly L1 + L2 digits, checked against the digit-by-digit product
-// brought to the same width.
-void expect_simple_product(std::string_view a, std::string_view b,
-                           std::size_t transform_limit = largest_transform) {
+// The product of `multiply`, written with exactly L1 + L2 digits.
+std::string product_text(std::string_view a, std::string_view b, std::size_t transform_limit,
+                         numeric::Team& team) {
+  Limbs product = multiply(to_limbs(a, team), to_limbs(b, team), team, transform_limit);
+  std::string text(a.size() + b.size(), 'x');
+  write_digits(product, text.data(), text.size(), team);
+  return text;
+}
+
+// The digit-by-digit product brought to the same width.
+std::string simple_product(std::string_view a, std::string_view b) {
   std::string simple = multiply_simply(a, b);
   if (simple.size() < a.size() + b.size()) simple.insert(0, "0");
+  return simple;
+}
+
+// The product of `multiply` at every level this processor runs must be
+// `expected`.
+void expect_product(const std::string& expected, std::string_view a, std::string_view b,
+                    std::size_t transform_limit) {
+  numeric::Team alone(1);
   for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) {
     numeric::CpuLevelLimit limit(level);
-    Limbs product = multiply(to_limbs(a), to_limbs(b), transform_limit);
-    std::string text(a.size() + b.size(), 'x');
-    write_digits(product, text.data(), text.size());
-    ASSERT_EQ(simple, text) << a.size() << " x " << b.size() << " digits, transform limit " << transform_limit
-                            << ", " << numeric::cpu_level_name(level);
+    ASSERT_EQ(expected, product_text(a, b, transform_limit, alone))
+        << a.size() << " x " << b.size() << " digits, transform limit " << transform_limit << ", "
+        << numeric::cpu_level_name(level);
   }
+}
+
+void expect_simple_product(std::string_view a, std::string_view b,
+                           std::size_t transform_limit = largest_transform) {
+  expect_product(simple_product(a, b), a, b, transform_limit);
 }
 
 TEST(Multiply, AgreesWithTheSimpleProductOnRandomLengths) {
@@ -85,13 +105,72 @@ TEST(Multiply, AgreesWhereTheTransformSizeDoubles) {
   }
 }
 
-TEST(Multiply, AddsUpPiecesWhenOperandsExceedOneTransform) {
-  std::mt19937 random(14);
+// Products of about 1000 limbs under transform limits that make them one
+// transform (4096), two of half the size (1024), or pieces whose products
+// are added up, each from two transforms (64, 4). Transforms of four points
+// make tens of thousands of pieces: the shortest pair alone takes them.
+TEST(Multiply, AgreesWhetherOneTransformTwoOrPiecesGiveTheProduct) {
+  struct Case {
+    std::size_t first_digits, second_digits;
+    std::vector<std::size_t> limits;
+  };
   const std::size_t edge = schoolbook_limit * limb_digits;
-  for (std::size_t limit : {4U, 64U, 1024U}) {
-    for (auto [la, lb] : {std::pair{edge + 1, edge + 1}, {3 * edge, edge + 5}, {edge + 100, 2 * edge}}) {
-      expect_simple_product(random_digits(random, la), random_digits(random, lb), limit);
-      expect_simple_product(std::string(la, '9'), std::string(lb, '9'), limit);
+  const Case cases[] = {
+      {edge + 1, edge + 1, {4, 64, 1024, 4096}},
+      {3 * edge, edge + 5, {64, 1024, 4096}},
+      {edge + 100, 2 * edge, {64, 1024, 4096}},
+  };
+  std::mt19937 random(14);
+  for (const Case& c : cases) {
+    for (bool nines : {false, true}) {
+      const std::string a = nines ? std::string(c.first_digits, '9') : random_digits(random, c.first_digits);
+      const std::string b =
+          nines ? std::string(c.second_digits, '9') : random_digits(random, c.second_digits);
+      const std::string simple = simple_product(a, b);
+      for (std::size_t limit : c.limits) expect_product(simple, a, b, limit);
+    }
+  }
+}
+
+// The product of GMP, written as wide as multiply writes it.
+std::string gmp_product(const std::string& a, const std::string& b) {
+  mpz_t x, y;
+  mpz_init_set_str(x, a.c_str(), 10);
+  mpz_init_set_str(y, b.c_str(), 10);
+  mpz_mul(x, x, y);
+  std::string text(mpz_sizeinbase(x, 10) + 2, '\0');
+  mpz_get_str(text.data(), 10, x);
+  text.resize(std::strlen(text.c_str()));
+  mpz_clears(x, y, nullptr);
+  return std::string(a.size() + b.size() - text.size(), '0') + text;
+}
+
+// Products long enough that every pass is shared out on the team: one
+// transform of 2^17 points, two of 2^16 each, and pieces, each from two
+// transforms; all nines carry across every chunk of the carry pass. Every
+// team size must give GMP's bytes.
+TEST(Multiply, LongProductsAgreeWithGmpOnEveryTeam) {
+  struct Case {
+    std::size_t first_digits, second_digits, transform_limit;
+    bool nines;
+  };
+  constexpr std::size_t limbs = 40'000 * limb_digits;
+  const Case cases[] = {
+      {limbs, limbs, largest_transform, false},
+      {limbs, limbs, std::size_t{1} << 16, true},
+      {2 * limbs, limbs / 2, std::size_t{1} << 15, false},
+  };
+  std::mt19937 random(16);
+  for (const Case& c : cases) {
+    const std::string a = c.nines ? std::string(c.first_digits, '9') : random_digits(random, c.first_digits);
+    const std::string b =
+        c.nines ? std::string(c.second_digits, '9') : random_digits(random, c.second_digits);
+    const std::string expected = gmp_product(a, b);
+    for (unsigned threads = 1; threads <= 5; ++threads) {
+      numeric::Team team(threads);
+      ASSERT_EQ(expected, product_text(a, b, c.transform_limit, team))
+          << c.first_digits << " x " << c.second_digits << " digits, transform limit " << c.transform_limit
+          << ", " << threads << " threads";
     }
   }
 }

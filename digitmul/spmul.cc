@@ -5,11 +5,16 @@
 
 namespace digitmul {
 
-std::string_view spmul(std::string_view a, std::string_view b, std::string& room) {
-  Limbs product = multiply(to_limbs(a), to_limbs(b));
+std::string_view spmul(std::string_view a, std::string_view b, ProductRoom& room, numeric::Team& team) {
+  Limbs product;
+  {
+    // The operands' limbs go before the text is built.
+    const Limbs la = to_limbs(a, team), lb = to_limbs(b, team);
+    product = multiply(la, lb, team);
+  }
   room.resize(a.size() + b.size());
-  write_digits(product, room.data(), room.size());
-  std::string_view digits = room;
+  write_digits(product, room.data(), room.size(), team);
+  std::string_view digits(room.data(), room.size());
   return digits.front() == '0' ? digits.substr(1) : digits;
 }
 

@@ -11,8 +11,9 @@ namespace digitmul {
 namespace {
 
 std::string product(std::string_view a, std::string_view b) {
-  std::string room;
-  return std::string(spmul(a, b, room));
+  ProductRoom room;
+  numeric::Team alone(1);
+  return std::string(spmul(a, b, room, alone));
 }
 
 TEST(Spmul, MultipliesOperandsOf600DigitsExactly) {

@@ -1,0 +1,70 @@
+#include "digitmul/roots.h"
+
+#include <algorithm>
+#include <array>
+
+#include "digitmul/primes.h"
+#include "digitmul/share.h"
+
+namespace digitmul {
+namespace {
+
+// The shared tables serve transforms of up to this many points: the table
+// of a shorter transform is the start of a longer one's.
+constexpr std::size_t shared_size = std::size_t{1} << 16;
+
+// Roots computed by one task of the top stage, in eight interleaved chains
+// of products.
+constexpr std::size_t chain_part = std::size_t{1} << 16;
+
+// The top stage is computed in parts, each starting from a power of w of
+// its own; every lower stage takes every other root of the stage above.
+// The table of at least 16 roots.
+std::size_t table_size(std::size_t size) { return std::max<std::size_t>(size, 16); }
+
+void make_roots(std::size_t k, std::size_t size, std::uint32_t* roots, numeric::Team& team) {
+  const Prime& prime = transform_primes[k].prime;
+  const std::size_t top = table_size(size) / 2;
+  const std::uint32_t w = prime.power(transform_primes[k].generator, (prime.p - 1) / (2 * top));
+  const std::uint32_t w_montgomery = prime.to_montgomery(w);
+  const std::uint32_t w8 = prime.to_montgomery(prime.power(w, 8));
+  share_out(team, parts_of(top, chain_part), [&](std::size_t part) {
+    std::uint32_t* chain = roots + top + part * chain_part;
+    const std::size_t chained = std::min(chain_part, top);
+    chain[0] = prime.to_montgomery(prime.power(w, part * chain_part));
+    for (std::size_t j = 1; j < 8; ++j) chain[j] = prime.mul(chain[j - 1], w_montgomery);
+    for (std::size_t j = 8; j < chained; ++j) chain[j] = prime.mul(chain[j - 8], w8);
+  });
+  for (std::size_t len = top / 2; len >= 1; len /= 2) {
+    share_out(team, parts_of(len, chain_part), [&](std::size_t part) {
+      const std::size_t first = part * chain_part, end = std::min(len, first + chain_part);
+      for (std::size_t j = first; j < end; ++j) roots[len + j] = roots[2 * len + 2 * j];
+    });
+  }
+}
+
+const Points& shared_roots(std::size_t k) {
+  static const std::array<Points, transform_primes.size()> tables = [] {
+    numeric::Team alone(1);
+    std::array<Points, transform_primes.size()> made;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      made[i] = allocate_points(table_size(shared_size));
+      make_roots(i, shared_size, made[i].get(), alone);
+    }
+    return made;
+  }();
+  return tables[k];
+}
+
+}  // namespace
+
+StageRoots::StageRoots(std::size_t size)
+    : size_(size), own_(size <= shared_size ? nullptr : allocate_points(table_size(size))) {}
+
+const std::uint32_t* StageRoots::for_prime(std::size_t k, numeric::Team& team) {
+  if (!own_) return shared_roots(k).get();
+  make_roots(k, size_, own_.get(), team);
+  return own_.get();
+}
+
+}  // namespace digitmul

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "digitmul/points.h"
+#include "numeric/team.h"
+
+namespace digitmul {
+
+// The roots of unity of the stages of a transform of `size` points modulo
+// each transform prime: roots[len + j] = w^j in Montgomery form, where w
+// has order 2 len; the stage of half-length len reads roots[len .. 2 len).
+// Tables for short transforms are made once and shared; long transforms
+// get a table of their own, made on the team and freed with it, so that no
+// table of hundreds of megabytes outlives its product. The primes take
+// turns in that one table, as fresh memory costs time to fill.
+class StageRoots {
+ public:
+  explicit StageRoots(std::size_t size);
+
+  // The table for prime k, valid until the next call.
+  const std::uint32_t* for_prime(std::size_t k, numeric::Team& team);
+
+ private:
+  std::size_t size_;
+  Points own_;
+};
+
+}  // namespace digitmul
