@@ -28,10 +28,28 @@ std::optional<std::int64_t> read_count(std::string_view bytes, std::size_t& at) 
   return value;
 }
 
+// The number of bytes of a block of `block_size` that are not whitespace,
+// counted branch-free, which compilers turn into vector code.
+constexpr std::size_t block_size = 64;
+unsigned count_cells(const char* block) {
+  // Byte-wide sums, which the block cannot overflow, keep the vectors full.
+  std::uint8_t cells = 0;
+  for (std::size_t i = 0; i < block_size; ++i)
+    cells = static_cast<std::uint8_t>(cells + !textio::is_space(block[i]));
+  return cells;
+}
+
 // Passes `cells` bytes that are not whitespace; false when the bytes end first.
 bool skip_cells(std::string_view bytes, std::size_t& at, std::uint64_t cells) {
   // Each cell is a byte: a field longer than the bytes left ends past them.
   if (cells > bytes.size() - at) return false;
+  // Blocks all of whose cells belong to the field are passed whole: cells
+  // apart by blanks or one a line would cost a step each.
+  for (; bytes.size() - at >= block_size; at += block_size) {
+    unsigned in_block = count_cells(bytes.data() + at);
+    if (in_block >= cells) break;
+    cells -= in_block;
+  }
   const char* end = bytes.data() + bytes.size();
   while (cells > 0) {
     while (at < bytes.size() && textio::is_space(bytes[at])) ++at;

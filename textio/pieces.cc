@@ -25,6 +25,15 @@ class Pending {
   bool empty() const { return filling_->length == 0; }
   std::size_t size() const { return filling_->length; }
 
+  // Grows the buffer being filled to hold at least `bytes` bytes.
+  void make_room(std::size_t bytes) {
+    Job& job = *filling_;
+    if (job.bytes.size() >= bytes) return;
+    Buffer larger(bytes);
+    std::memcpy(larger.data(), job.bytes.data(), job.length);
+    job.bytes = std::move(larger);
+  }
+
   // Reads up to `most` more bytes; false at the end of the input.
   bool read(Sources& sources, std::size_t most) {
     Job& job = *filling_;
@@ -207,8 +216,12 @@ bool PieceRun::cut_pieces() {
     // piece, is a part of one.
     std::optional<Cut> cut = find_cut_(pending_.bytes(), pending_.size());
     if (!cut) {
-      // A long case: look again when twice as many bytes have come.
+      // A long case: look again when twice as many bytes have come. Room
+      // for all the bytes it may take before one loop answers it is made
+      // now, while few are held: growing a full buffer step by step would
+      // copy them and touch fresh pages at every step.
       next_cut_attempt_ = 2 * pending_.size();
+      pending_.make_room((longest_piece + 1) * plan_.piece_size + read_size_);
       return false;
     }
     next_cut_attempt_ = 0;
