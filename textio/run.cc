@@ -1,10 +1,12 @@
 #include "textio/run.h"
 
+#include <malloc.h>
 #include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -148,9 +150,19 @@ int answer_all(const Program& program, CommandLine line) {
   return 1;
 }
 
+// Keeps memory given back by one case for the next, up to blocks of 32 MB:
+// by default glibc maps each block of over 128 KB afresh and unmaps it when
+// freed, and a page faulted in anew costs more than the work done on it in
+// a run of many long cases.
+void keep_freed_memory() {
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  ::mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+}
+
 }  // namespace
 
 int run(const Program& program, int argc, char* argv[]) {
+  keep_freed_memory();
   CommandLine line = parse_command_line(program.name, argc, argv);
   switch (line.request) {
     case CommandLine::Request::help:
