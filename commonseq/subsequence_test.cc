@@ -11,6 +11,12 @@
 namespace commonseq {
 namespace {
 
+// One thread: the pairs here are answered by one thread's paths.
+numeric::Team& one_thread() {
+  static numeric::Team team(1);
+  return team;
+}
+
 struct Pair {
   std::string first;
   std::string second;
@@ -34,7 +40,7 @@ TEST(SubsequenceLength, GivesTheLengthOfEachPair) {
       {"abcdefgh", "ijklmnop", 0},
       {std::string(300, 'a'), std::string(299, 'a') + "b", 299},
   };
-  SubsequenceLength length;
+  SubsequenceLength length(one_thread());
   for (const auto& pair : pairs) {
     EXPECT_EQ(pair.length, length(pair.first, pair.second)) << pair.first << " / " << pair.second;
     EXPECT_EQ(pair.length, length(pair.second, pair.first)) << pair.second << " / " << pair.first;
@@ -45,7 +51,8 @@ TEST(SubsequenceLength, GivesTheLengthOfEachPair) {
 // processor runs; levels it lacks are left out.
 std::vector<SubsequenceLength> every_kernel() {
   std::vector<SubsequenceLength> lengths;
-  for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) lengths.emplace_back(row_kernel_for(level));
+  for (numeric::CpuLevel level : numeric::runnable_cpu_levels())
+    lengths.emplace_back(one_thread(), row_kernel_for(level));
   return lengths;
 }
 
