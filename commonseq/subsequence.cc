@@ -20,8 +20,6 @@ namespace {
 
 constexpr Word all_ones = ~Word{0};
 constexpr std::size_t word_bits = 64;
-// Cells of the length table from which a pair is shared among threads.
-constexpr std::size_t min_shared_cells = std::size_t{1} << 26;
 
 unsigned char byte_at(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
 

@@ -13,6 +13,10 @@
 
 namespace commonseq {
 
+// Cells of the length table from which a pair is shared among the team's
+// threads: below, waking them costs more than they save.
+constexpr std::size_t min_shared_cells = std::size_t{1} << 26;
+
 // Length of the longest common subsequence of two byte strings, computed a
 // machine word of table cells at a time. Keeps its storage from one pair to
 // the next, so a run of many short pairs allocates nothing after the first.

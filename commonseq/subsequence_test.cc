@@ -119,5 +119,21 @@ TEST(SubsequenceLength, SkipsBytesThatTheShorterLineLacks) {
   }
 }
 
+// A pair just long enough to be shared gets, on teams of every size, the
+// length it gets on one thread.
+TEST(SubsequenceLength, SharesLongPairsWithTheLengthOfOneThread) {
+  std::mt19937 random(31);
+  std::size_t side = 64;
+  while (side * side < min_shared_cells) side *= 2;
+  const std::string first = random_line(random, side + 100, 4), second = random_line(random, side + 3, 4);
+  const std::size_t expected = SubsequenceLength(one_thread())(first, second);
+  for (unsigned threads = 2; threads <= 5; ++threads) {
+    numeric::Team team(threads);
+    SubsequenceLength length(team);
+    EXPECT_EQ(expected, length(first, second)) << threads << " threads";
+    EXPECT_EQ(expected, length(second, first)) << threads << " threads";
+  }
+}
+
 }  // namespace
 }  // namespace commonseq

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "commonseq/plain_table.h"
-#include "commonseq/subsequence.h"
 
 namespace commonseq {
 namespace {
@@ -69,21 +68,6 @@ TEST(Wavefront, GivesZeroForAnEmptyLine) {
   EXPECT_EQ(0U, wavefront_length("", "abc", team, kernel));
   EXPECT_EQ(0U, wavefront_length("abc", "", team, kernel));
   EXPECT_EQ(0U, wavefront_length("abc", "xyz", team, kernel));
-}
-
-// A pair long enough to be shared gets, on teams of every size, the length
-// it gets on one thread.
-TEST(Wavefront, SharesLongPairsWithTheLengthOfOneThread) {
-  std::mt19937 random(31);
-  const std::string first = random_line(random, 9000, 4), second = random_line(random, 8000, 4);
-  numeric::Team one(1);
-  const std::size_t expected = SubsequenceLength(one)(first, second);
-  for (unsigned threads = 2; threads <= 5; ++threads) {
-    numeric::Team team(threads);
-    SubsequenceLength length(team);
-    EXPECT_EQ(expected, length(first, second)) << threads << " threads";
-    EXPECT_EQ(expected, length(second, first)) << threads << " threads";
-  }
 }
 
 }  // namespace
