@@ -44,6 +44,18 @@ std::size_t even_block_words(std::size_t words, unsigned threads, RowKernel kern
   return round_up(divide_up(words, blocks), kernel.words_per_block);
 }
 
+// Steps per chunk: at most the shape's, and few enough that a block has
+// many chunks per thread. A block starts a chunk behind the one to its
+// left, so with fewer chunks than threads the threads would wait in turn.
+// Whole cache lines of carries, so that a block and its neighbour do not
+// write and read one line at the same time.
+std::size_t even_chunk_steps(std::size_t steps, unsigned threads, WavefrontShape shape) {
+  constexpr std::size_t chunks_per_thread = 16;
+  constexpr std::size_t cache_line = 64;
+  std::size_t steps_per_chunk = round_up(divide_up(steps, chunks_per_thread * threads), cache_line);
+  return std::min(shape.chunk_steps, steps_per_chunk);
+}
+
 class Wavefront {
  public:
   Wavefront(std::string_view row_line, std::string_view step_line, unsigned threads, RowKernel kernel,
@@ -51,7 +63,7 @@ class Wavefront {
       : row_line_(row_line),
         steps_(steps_matching(row_line, step_line)),
         kernel_(kernel),
-        chunk_steps_(shape.chunk_steps),
+        chunk_steps_(even_chunk_steps(steps_.size(), threads, shape)),
         block_words_(even_block_words(divide_up(row_line.size(), word_bits), threads, kernel, shape)),
         blocks_(divide_up(row_line.size(), block_words_ * word_bits)),
         progress_(blocks_),
