@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commonseq/plain_table.h"
+#include "numeric/isqrt.h"
 
 namespace commonseq {
 namespace {
@@ -123,9 +124,8 @@ TEST(SubsequenceLength, SkipsBytesThatTheShorterLineLacks) {
 // length it gets on one thread.
 TEST(SubsequenceLength, SharesLongPairsWithTheLengthOfOneThread) {
   std::mt19937 random(31);
-  std::size_t side = 64;
-  while (side * side < min_shared_cells) side *= 2;
-  const std::string first = random_line(random, side + 100, 4), second = random_line(random, side + 3, 4);
+  const std::size_t side = numeric::isqrt64_ceil(min_shared_cells);
+  const std::string first = random_line(random, side + 100, 4), second = random_line(random, side, 4);
   const std::size_t expected = SubsequenceLength(one_thread())(first, second);
   for (unsigned threads = 2; threads <= 5; ++threads) {
     numeric::Team team(threads);
