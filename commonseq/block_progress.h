@@ -14,15 +14,14 @@ class BlockProgress {
 
   // Everything the block's task wrote before is seen by whoever waits for
   // these steps.
-  void publish(std::size_t block, std::size_t steps) {
-    counters_[block].steps.store(steps, std::memory_order_release);
-  }
+  void publish(std::size_t block, std::size_t steps);
   // Waits until the block has published `steps` steps; false when the
-  // wavefront was abandoned first.
+  // wavefront was given up instead.
   bool wait_for(std::size_t block, std::size_t steps) const;
-  // Ends every wait: a task failed, and the blocks right of it would
-  // otherwise wait forever.
-  void abandon() { abandoned_.store(true, std::memory_order_relaxed); }
+  // Ends the waits of the block's right neighbour, and through it those of
+  // every block further right: the block's task failed or gave up, and
+  // will publish nothing more.
+  void give_up(std::size_t block);
 
  private:
   // One cache line each: the task that publishes and the one that waits
@@ -31,7 +30,7 @@ class BlockProgress {
     std::atomic<std::size_t> steps{0};
   };
   std::vector<Counter> counters_;
-  std::atomic<bool> abandoned_{false};
+  std::atomic<bool> given_up_{false};
 };
 
 }  // namespace commonseq

@@ -73,7 +73,7 @@ class Wavefront {
 
   std::size_t blocks() const { return blocks_; }
   void advance(std::size_t block);
-  void abandon() { progress_.abandon(); }
+  void give_up(std::size_t block) { progress_.give_up(block); }
   std::size_t length() const { return std::accumulate(rises_.begin(), rises_.end(), std::size_t{0}); }
 
  private:
@@ -106,7 +106,10 @@ void Wavefront::advance(std::size_t block) {
     if (block == 0) {
       std::fill(carries + start, carries + end, 0);
     } else {
-      if (!progress_.wait_for(block - 1, end)) return;
+      if (!progress_.wait_for(block - 1, end)) {
+        progress_.give_up(block);
+        return;
+      }
       std::copy(left + start, left + end, carries + start);
     }
     advance_chunk(rows, row, start, end, carries);
@@ -137,7 +140,7 @@ std::size_t wavefront_length(std::string_view row_line, std::string_view step_li
     try {
       wavefront.advance(block);
     } catch (...) {
-      wavefront.abandon();
+      wavefront.give_up(block);
       throw;
     }
   });
