@@ -11,15 +11,18 @@ namespace commonseq {
 // How the wavefront cuts its work.
 struct WavefrontShape {
   // The most words of the row that one task advances, a multiple of the
-  // kernel's block: the task's part of the row and its match rows stay in
-  // the core's own caches.
+  // kernel's block: few enough that the task's part of the row and the
+  // match rows of a text's letters stay in the core's own caches, many
+  // enough that each pass over them pays for looking up its bytes.
   std::size_t block_words;
   // Steps a task advances between publishing its carries: the block to its
   // right starts that many steps behind.
   std::size_t chunk_steps;
 };
 
-constexpr WavefrontShape default_wavefront_shape{256, 256};
+// Blocks of 1,024 words took a quarter less time than blocks of 256 on
+// lines of 26 letters, and no more than the whole row at once.
+constexpr WavefrontShape default_wavefront_shape{1024, 256};
 
 // Length of the longest common subsequence of the two lines on the threads
 // of `team`. The row of the length table, one bit per byte of `row_line`,
