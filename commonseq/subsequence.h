@@ -15,7 +15,7 @@ namespace commonseq {
 
 // Cells of the length table from which a pair is shared among the team's
 // threads: below, waking them and filling the wavefront cost more than they
-// save (on 2 cores, 8,192-byte pairs lost and 12,000-byte pairs gained).
+// save (on 2 cores, pairs of 8,192-byte lines lost, 16,384-byte gained).
 constexpr std::size_t min_shared_cells = std::size_t{1} << 27;
 
 // Length of the longest common subsequence of two byte strings, computed a
