@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "commonseq/subsequence.h"
+#include "numeric/team.h"
 #include "textio/errors.h"
 
 namespace commonseq {
@@ -13,7 +14,8 @@ namespace {
 
 struct Cases {
   std::uint64_t caseno = 0;
-  SubsequenceLength length;
+  // A long pair shares out its work among the threads that --jobs asks for.
+  SubsequenceLength length{numeric::shared_team()};
 };
 
 // Solves one pair: raises the case number and writes its case line.

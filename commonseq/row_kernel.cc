@@ -5,6 +5,7 @@
 // chains overlap.
 #include "commonseq/row_kernel.h"
 
+#include <algorithm>
 #include <array>
 
 #if defined(__x86_64__)
@@ -41,25 +42,29 @@ inline Word step(Word row, Word match, unsigned char& carry) {
 // Kept out of line: inlined into the caller's loop, it runs out of
 // registers and the row goes through memory between steps.
 template <std::size_t Bytes>
-[[gnu::noinline]] void word_pass(Word* row, std::size_t words, const Word* const* matches) {
+[[gnu::noinline]] void word_pass(Word* row, std::size_t words, const Word* const* matches,
+                                 unsigned char* carries_in_out) {
   std::array<unsigned char, Bytes> carries{};
+  std::copy_n(carries_in_out, Bytes, carries.begin());
   for (std::size_t k = 0; k < words; ++k) {
     Word word = row[k];
     for (std::size_t s = 0; s < Bytes; ++s) word = step(word, matches[s][k], carries[s]);
     row[k] = word;
   }
+  std::copy_n(carries.begin(), Bytes, carries_in_out);
 }
 
-void advance_by_words(Word* row, std::size_t words, const Word* const* matches, std::size_t count) {
+void advance_by_words(Word* row, std::size_t words, const Word* const* matches, std::size_t count,
+                      unsigned char* carries) {
   switch (count) {
     case 1:
-      return word_pass<1>(row, words, matches);
+      return word_pass<1>(row, words, matches, carries);
     case 2:
-      return word_pass<2>(row, words, matches);
+      return word_pass<2>(row, words, matches, carries);
     case 3:
-      return word_pass<3>(row, words, matches);
+      return word_pass<3>(row, words, matches, carries);
     default:
-      return word_pass<bytes_per_pass>(row, words, matches);
+      return word_pass<bytes_per_pass>(row, words, matches, carries);
   }
 }
 
@@ -74,8 +79,10 @@ constexpr std::size_t words_per_vector = 8;
 // carries of a word.
 template <std::size_t Bytes>
 [[gnu::noinline, gnu::target("avx512f")]] void vector_pass(Word* row, std::size_t words,
-                                                           const Word* const* matches) {
+                                                           const Word* const* matches,
+                                                           unsigned char* carries_in_out) {
   std::array<unsigned, Bytes> carries{};
+  std::copy_n(carries_in_out, Bytes, carries.begin());
   const __m512i all_ones = _mm512_set1_epi64(-1);
   for (std::size_t k = 0; k < words; k += words_per_vector) {
     __m512i block = _mm512_loadu_si512(row + k);
@@ -93,18 +100,20 @@ template <std::size_t Bytes>
     }
     _mm512_storeu_si512(row + k, block);
   }
+  for (std::size_t s = 0; s < Bytes; ++s) carries_in_out[s] = static_cast<unsigned char>(carries[s]);
 }
 
-void advance_by_vector_blocks(Word* row, std::size_t words, const Word* const* matches, std::size_t count) {
+void advance_by_vector_blocks(Word* row, std::size_t words, const Word* const* matches, std::size_t count,
+                              unsigned char* carries) {
   switch (count) {
     case 1:
-      return vector_pass<1>(row, words, matches);
+      return vector_pass<1>(row, words, matches, carries);
     case 2:
-      return vector_pass<2>(row, words, matches);
+      return vector_pass<2>(row, words, matches, carries);
     case 3:
-      return vector_pass<3>(row, words, matches);
+      return vector_pass<3>(row, words, matches, carries);
     default:
-      return vector_pass<bytes_per_pass>(row, words, matches);
+      return vector_pass<bytes_per_pass>(row, words, matches, carries);
   }
 }
 

@@ -19,7 +19,11 @@ constexpr std::size_t bytes_per_pass = 4;
 // Advances `row` (`words` words, a whole number of the kernel's blocks) by
 // `count` bytes, 1 to bytes_per_pass, whose match rows are `matches`, in
 // order. Bits past the pattern are ones and match nothing, so they stay ones.
-using AdvanceRow = void (*)(Word* row, std::size_t words, const Word* const* matches, std::size_t count);
+// carries[s], 0 or 1, is the carry into the row's lowest word at byte s and
+// becomes the carry out of its highest word: a row cut into parts is
+// advanced part by part, each taking the carries of the part below.
+using AdvanceRow = void (*)(Word* row, std::size_t words, const Word* const* matches, std::size_t count,
+                            unsigned char* carries);
 
 struct RowKernel {
   AdvanceRow advance;

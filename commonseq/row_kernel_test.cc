@@ -18,7 +18,8 @@ std::vector<std::vector<Word>> random_match_rows(std::mt19937& random, std::size
 }
 
 // The kernel of `level` advances rows as the portable one does, pass by
-// pass, over rows of one and of several blocks.
+// pass, over rows of one and of several blocks, and takes and gives the
+// same carries at the row's ends.
 void expect_portable_rows(numeric::CpuLevel level) {
   AdvanceRow portable = row_kernel_for(numeric::CpuLevel::portable).advance;
   AdvanceRow kernel = row_kernel_for(level).advance;
@@ -30,11 +31,17 @@ void expect_portable_rows(numeric::CpuLevel level) {
       for (int pass = 0; pass < 200; ++pass) {
         std::size_t count = 1 + random() % bytes_per_pass;
         std::vector<const Word*> matches;
-        for (std::size_t s = 0; s < count; ++s) matches.push_back(match_rows[random() % alphabet].data());
-        portable(by_portable.data(), words, matches.data(), count);
-        kernel(by_level.data(), words, matches.data(), count);
+        std::vector<unsigned char> portable_carries;
+        for (std::size_t s = 0; s < count; ++s) {
+          matches.push_back(match_rows[random() % alphabet].data());
+          portable_carries.push_back(static_cast<unsigned char>(random() % 2));
+        }
+        std::vector<unsigned char> level_carries = portable_carries;
+        portable(by_portable.data(), words, matches.data(), count, portable_carries.data());
+        kernel(by_level.data(), words, matches.data(), count, level_carries.data());
         ASSERT_EQ(by_portable, by_level) << numeric::cpu_level_name(level) << ", " << words
                                          << " words, alphabet " << alphabet << ", pass " << pass;
+        ASSERT_EQ(portable_carries, level_carries) << numeric::cpu_level_name(level) << ", pass " << pass;
       }
     }
   }

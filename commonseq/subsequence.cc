@@ -2,8 +2,9 @@
 // string of its increments: bit i of the row is 0 where the row's value
 // grows at column i, so the length is the count of zero bits. Each byte of
 // the other string advances the row with one addition, whose carries run
-// along the whole row (Allison and Dix 1986; Hyyro 2004). The shorter string
-// sets the row width, the longer one the number of steps.
+// along the whole row (Allison and Dix 1986; Hyyro 2004). On one thread the
+// shorter string sets the row width, the longer one the number of steps;
+// shared among threads, the longer one is the row, cut among them.
 //
 // Bits above the pattern's length start as ones and stay ones: their match
 // bits are zero, so the second term of each step keeps them.
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <bit>
+
+#include "commonseq/wavefront.h"
 
 namespace commonseq {
 namespace {
@@ -23,6 +26,11 @@ unsigned char byte_at(std::string_view text, std::size_t i) { return static_cast
 // Zero bits of `word`: the cells at which a row grows.
 std::size_t rises(Word word) { return static_cast<std::size_t>(std::popcount(~word)); }
 
+// Whether a pair takes long enough to gain from more threads than one.
+bool worth_sharing(std::size_t shorter, std::size_t longer, unsigned threads) {
+  return threads > 1 && shorter * longer >= min_shared_cells;
+}
+
 }  // namespace
 
 std::size_t SubsequenceLength::operator()(std::string_view first, std::string_view second) {
@@ -30,8 +38,10 @@ std::size_t SubsequenceLength::operator()(std::string_view first, std::string_vi
   std::string_view text = first.size() <= second.size() ? second : first;
   if (pattern.empty()) return 0;
   if (pattern.size() <= 2 * word_bits) return narrow(pattern, text);
-  index_bytes(pattern);
-  return wide(text);
+  if (worth_sharing(pattern.size(), text.size(), team_.size())) {
+    return wavefront_length(text, pattern, team_, kernel_);
+  }
+  return wide(pattern, text);
 }
 
 // A row of at most two words, held in registers. The carry from the low
@@ -59,39 +69,26 @@ std::size_t SubsequenceLength::narrow(std::string_view pattern, std::string_view
   return rises(low) + rises(high);
 }
 
-// Gives each distinct byte of the pattern a row of match bits, clearing
-// only the rows in use.
-void SubsequenceLength::index_bytes(std::string_view pattern) {
-  slot_.fill(0);
-  std::uint32_t slots = 1;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    std::uint32_t& slot = slot_[byte_at(pattern, i)];
-    if (slot == 0) slot = slots++;
-  }
-  std::size_t block_bits = word_bits * kernel_.words_per_block;
-  words_ = (pattern.size() + block_bits - 1) / block_bits * kernel_.words_per_block;
-  masks_.assign(slots * words_, 0);
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    masks_[slot_[byte_at(pattern, i)] * words_ + i / word_bits] |= Word{1} << (i % word_bits);
-  }
-}
-
 // A long row in memory, advanced by several bytes in each pass over it.
 // Bytes absent from the pattern leave the row as it is and are skipped.
-std::size_t SubsequenceLength::wide(std::string_view text) {
-  row_.assign(words_, all_ones);
+std::size_t SubsequenceLength::wide(std::string_view pattern, std::string_view text) {
+  std::size_t block_bits = word_bits * kernel_.words_per_block;
+  std::size_t words = (pattern.size() + block_bits - 1) / block_bits * kernel_.words_per_block;
+  match_rows_.index(pattern, words);
+  row_.assign(words, all_ones);
   std::array<const Word*, bytes_per_pass> matches{};
+  std::array<unsigned char, bytes_per_pass> carries{};
   std::size_t pending = 0;
-  for (std::size_t j = 0; j < text.size(); ++j) {
-    std::uint32_t slot = slot_[byte_at(text, j)];
-    if (slot == 0) continue;
-    matches[pending++] = masks_.data() + slot * words_;
+  for (char byte : text) {
+    if (!match_rows_.in_pattern(static_cast<unsigned char>(byte))) continue;
+    matches[pending++] = match_rows_.row(static_cast<unsigned char>(byte));
     if (pending == bytes_per_pass) {
-      kernel_.advance(row_.data(), words_, matches.data(), pending);
+      kernel_.advance(row_.data(), words, matches.data(), pending, carries.data());
       pending = 0;
+      carries.fill(0);
     }
   }
-  if (pending > 0) kernel_.advance(row_.data(), words_, matches.data(), pending);
+  if (pending > 0) kernel_.advance(row_.data(), words, matches.data(), pending, carries.data());
   std::size_t length = 0;
   for (Word word : row_) length += rises(word);
   return length;

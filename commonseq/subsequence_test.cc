@@ -7,9 +7,16 @@
 #include <vector>
 
 #include "commonseq/plain_table.h"
+#include "numeric/isqrt.h"
 
 namespace commonseq {
 namespace {
+
+// One thread: the pairs here are answered by one thread's paths.
+numeric::Team& one_thread() {
+  static numeric::Team team(1);
+  return team;
+}
 
 struct Pair {
   std::string first;
@@ -34,7 +41,7 @@ TEST(SubsequenceLength, GivesTheLengthOfEachPair) {
       {"abcdefgh", "ijklmnop", 0},
       {std::string(300, 'a'), std::string(299, 'a') + "b", 299},
   };
-  SubsequenceLength length;
+  SubsequenceLength length(one_thread());
   for (const auto& pair : pairs) {
     EXPECT_EQ(pair.length, length(pair.first, pair.second)) << pair.first << " / " << pair.second;
     EXPECT_EQ(pair.length, length(pair.second, pair.first)) << pair.second << " / " << pair.first;
@@ -45,7 +52,8 @@ TEST(SubsequenceLength, GivesTheLengthOfEachPair) {
 // processor runs; levels it lacks are left out.
 std::vector<SubsequenceLength> every_kernel() {
   std::vector<SubsequenceLength> lengths;
-  for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) lengths.emplace_back(row_kernel_for(level));
+  for (numeric::CpuLevel level : numeric::runnable_cpu_levels())
+    lengths.emplace_back(one_thread(), row_kernel_for(level));
   return lengths;
 }
 
@@ -109,6 +117,21 @@ TEST(SubsequenceLength, SkipsBytesThatTheShorterLineLacks) {
   for (auto& length : every_kernel()) {
     EXPECT_EQ(101U, length(shorter, longer));
     EXPECT_EQ(101U, length(longer, shorter));
+  }
+}
+
+// A pair just long enough to be shared gets, on teams of every size, the
+// length it gets on one thread.
+TEST(SubsequenceLength, SharesLongPairsWithTheLengthOfOneThread) {
+  std::mt19937 random(31);
+  const std::size_t side = numeric::isqrt64_ceil(min_shared_cells);
+  const std::string first = random_line(random, side + 100, 4), second = random_line(random, side, 4);
+  const std::size_t expected = SubsequenceLength(one_thread())(first, second);
+  for (unsigned threads = 2; threads <= 5; ++threads) {
+    numeric::Team team(threads);
+    SubsequenceLength length(team);
+    EXPECT_EQ(expected, length(first, second)) << threads << " threads";
+    EXPECT_EQ(expected, length(second, first)) << threads << " threads";
   }
 }
 

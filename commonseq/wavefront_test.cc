@@ -1,0 +1,74 @@
+#include "commonseq/wavefront.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "commonseq/plain_table.h"
+
+namespace commonseq {
+namespace {
+
+struct Pair {
+  std::string row_line;
+  std::string step_line;
+  std::size_t length;  // by the plain table
+};
+
+std::string random_line(std::mt19937& random, std::size_t size, unsigned alphabet) {
+  std::string line(size, '\0');
+  for (char& byte : line) byte = static_cast<char>(255 - random() % alphabet);
+  return line;
+}
+
+// Rows one bit short of a whole number of blocks, a whole number, and one
+// bit over, for one to three blocks of `block_bits`; steps around the
+// chunk's size.
+std::vector<Pair> pairs_around(std::size_t block_bits, std::size_t chunk_steps) {
+  std::mt19937 random(29);
+  std::vector<Pair> pairs;
+  for (unsigned alphabet : {2U, 26U, 256U}) {
+    for (std::size_t blocks : {1U, 2U, 3U}) {
+      for (std::size_t row_bits : {blocks * block_bits - 1, blocks * block_bits, blocks * block_bits + 1}) {
+        for (std::size_t steps : {1UL, chunk_steps, chunk_steps + 1, 5 * chunk_steps + 3}) {
+          Pair pair{random_line(random, row_bits, alphabet), random_line(random, steps, alphabet), 0};
+          pair.length = plain_table_length(pair.row_line, pair.step_line);
+          pairs.push_back(std::move(pair));
+        }
+      }
+    }
+  }
+  return pairs;
+}
+
+// Blocks of the kernel's least width and chunks of a few steps, so that
+// short lines cross many blocks and the blocks pass carries often.
+TEST(Wavefront, AgreesWithThePlainTableForEveryTeamSize) {
+  constexpr std::size_t chunk_steps = 6;
+  for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) {
+    RowKernel kernel = row_kernel_for(level);
+    const WavefrontShape shape{kernel.words_per_block, chunk_steps};
+    const std::vector<Pair> pairs = pairs_around(64 * kernel.words_per_block, chunk_steps);
+    for (unsigned threads = 1; threads <= 5; ++threads) {
+      numeric::Team team(threads);
+      for (const Pair& pair : pairs) {
+        ASSERT_EQ(pair.length, wavefront_length(pair.row_line, pair.step_line, team, kernel, shape))
+            << numeric::cpu_level_name(level) << ", " << threads << " threads, lengths "
+            << pair.row_line.size() << " and " << pair.step_line.size();
+      }
+    }
+  }
+}
+
+TEST(Wavefront, GivesZeroForAnEmptyLine) {
+  numeric::Team team(2);
+  RowKernel kernel = row_kernel_for(numeric::chosen_cpu_level());
+  EXPECT_EQ(0U, wavefront_length("", "abc", team, kernel));
+  EXPECT_EQ(0U, wavefront_length("abc", "", team, kernel));
+  EXPECT_EQ(0U, wavefront_length("abc", "xyz", team, kernel));
+}
+
+}  // namespace
+}  // namespace commonseq
