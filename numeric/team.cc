@@ -2,27 +2,14 @@
 
 #include <memory>
 
+#include "numeric/waiting.h"
+
 namespace numeric {
 namespace {
 
-// How many times a waiting thread checks before it sleeps: some tens of
-// microseconds, about what waking a sleeping thread takes here, which
-// matters when a computation runs many short steps one after the other.
-constexpr int spins = 4000;
-
-void pause() {
-#if defined(__x86_64__)
-  __builtin_ia32_pause();
-#endif
-}
-
 // Waits until `value` is no longer `old`.
 void wait_for_change(const std::atomic<std::uint32_t>& value, std::uint32_t old) {
-  for (int i = 0; i < spins; ++i) {
-    if (value.load(std::memory_order_acquire) != old) return;
-    pause();
-  }
-  value.wait(old, std::memory_order_acquire);
+  wait_until(value, [old](std::uint32_t seen) { return seen != old; });
 }
 
 }  // namespace
