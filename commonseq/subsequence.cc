@@ -14,6 +14,7 @@
 #include <bit>
 
 #include "commonseq/wavefront.h"
+#include "numeric/divide_up.h"
 
 namespace commonseq {
 namespace {
@@ -73,7 +74,7 @@ std::size_t SubsequenceLength::narrow(std::string_view pattern, std::string_view
 // Bytes absent from the pattern leave the row as it is and are skipped.
 std::size_t SubsequenceLength::wide(std::string_view pattern, std::string_view text) {
   std::size_t block_bits = word_bits * kernel_.words_per_block;
-  std::size_t words = (pattern.size() + block_bits - 1) / block_bits * kernel_.words_per_block;
+  std::size_t words = numeric::divide_up(pattern.size(), block_bits) * kernel_.words_per_block;
   match_rows_.index(pattern, words);
   row_.assign(words, all_ones);
   std::array<const Word*, bytes_per_pass> matches{};

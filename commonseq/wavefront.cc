@@ -16,14 +16,15 @@
 
 #include "commonseq/block_progress.h"
 #include "commonseq/match_rows.h"
+#include "numeric/divide_up.h"
 
 namespace commonseq {
 namespace {
 
 constexpr std::size_t word_bits = 64;
 
-std::size_t round_up(std::size_t value, std::size_t unit) { return (value + unit - 1) / unit * unit; }
-std::size_t divide_up(std::size_t value, std::size_t divisor) { return (value + divisor - 1) / divisor; }
+using numeric::divide_up;
+using numeric::round_up;
 
 // The bytes of `step_line` that occur in `row_line`: the others leave
 // every block as it is, carries included, so no block steps over them.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "digitmul/share.h"
+#include "numeric/divide_up.h"
 
 // Each chunk of columns is put together and carried on its own, from a
 // carry of zero; then the carry out of each chunk is added, in order, where
@@ -78,9 +78,9 @@ Limbs carry_columns(const ColumnResidues& columns, std::size_t limbs, numeric::T
   // Chunks set every limb but the top one, which takes the last carry.
   Limbs product(limbs);
   product.back() = 0;
-  const std::size_t summed = limbs - 1, chunks = parts_of(summed, chunk_columns);
+  const std::size_t summed = limbs - 1, chunks = numeric::divide_up(summed, chunk_columns);
   std::vector<Wide> carries(chunks);
-  share_out(team, chunks, [&](std::size_t c) {
+  team.run(chunks, [&](std::size_t c) {
     carries[c] = carry_chunk(columns, c * chunk_columns, std::min(summed, (c + 1) * chunk_columns), product);
   });
   for (std::size_t c = 0; c < chunks; ++c)

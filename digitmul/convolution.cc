@@ -8,9 +8,9 @@
 #include "digitmul/columns.h"
 #include "digitmul/points.h"
 #include "digitmul/roots.h"
-#include "digitmul/share.h"
 #include "digitmul/transform.h"
 #include "numeric/cpu.h"
+#include "numeric/divide_up.h"
 
 // The product is computed modulo three primes and put together by the
 // Chinese remainder theorem (columns.cc).
@@ -56,7 +56,7 @@ class Powers {
 // out[j] = the sum of a[i] weight^i over i = j mod m, for j < m.
 void fold(std::span<const std::uint32_t> a, std::uint32_t* out, std::size_t m, std::uint32_t weight,
           const Prime& prime, numeric::Team& team) {
-  share_out(team, parts_of(m, part_points), [&](std::size_t part) {
+  team.run(numeric::divide_up(m, part_points), [&](std::size_t part) {
     const std::size_t first = part * part_points, count = std::min(part_points, m - first);
     std::fill_n(out + first, count, 0);
     for (std::size_t start = first; start < a.size(); start += m) {
@@ -93,7 +93,7 @@ Points convolve_cyclic(std::span<const std::uint32_t> a, std::span<const std::ui
   // restores it and divides by the transform size.
   const std::uint32_t scale = prime.mul(prime.power(static_cast<std::uint32_t>(m % prime.p), prime.p - 2),
                                         prime.to_montgomery(prime.r2));
-  share_out(team, m / block, [&](std::size_t i) {
+  team.run(m / block, [&](std::size_t i) {
     std::uint32_t* x = fa.get() + i * block;
     std::uint32_t* y = fb + i * block;
     forward_block(x, block, tools);
@@ -112,7 +112,7 @@ void separate_halves(std::uint32_t* u, std::uint32_t* v, std::size_t m, std::uin
   const std::uint32_t inverse_generator = prime.power(generator, prime.p - 2);
   const std::uint32_t c = prime.power(generator, m);
   const std::uint32_t inverse_one_less_c = prime.to_montgomery(prime.power(prime.sub(1, c), prime.p - 2));
-  share_out(team, parts_of(m, part_points), [&](std::size_t part) {
+  team.run(numeric::divide_up(m, part_points), [&](std::size_t part) {
     const std::size_t first = part * part_points, end = std::min(m, first + part_points);
     Powers unweights(prime, inverse_generator, first);
     for (std::size_t i = first; i < end; ++i) {

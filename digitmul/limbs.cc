@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "digitmul/share.h"
+#include "numeric/divide_up.h"
 #include "textio/digits.h"
 #include "textio/scan.h"
 
@@ -39,10 +39,10 @@ void write_eight(std::uint32_t limb, char* out) {
 
 Limbs to_limbs(std::string_view digits, numeric::Team& team) {
   // Every limb but the last holds eight digits.
-  const std::size_t count = (digits.size() + limb_digits - 1) / limb_digits,
+  const std::size_t count = numeric::divide_up(digits.size(), limb_digits),
                     full = digits.size() / limb_digits;
   Limbs limbs(count);
-  share_out(team, parts_of(full, chunk_limbs), [&](std::size_t chunk) {
+  team.run(numeric::divide_up(full, chunk_limbs), [&](std::size_t chunk) {
     const std::size_t end = std::min(full, (chunk + 1) * chunk_limbs);
     for (std::size_t i = chunk * chunk_limbs; i < end; ++i)
       limbs[i] = eight_digits(digits.data() + digits.size() - (i + 1) * limb_digits);
@@ -57,7 +57,7 @@ void write_digits(std::span<const std::uint32_t> limbs, char* out, std::size_t w
   // The limbs that fill eight digits each, then at most one that fills
   // fewer, then zeros.
   const std::size_t full = std::min(limbs.size(), width / limb_digits);
-  share_out(team, parts_of(full, chunk_limbs), [&](std::size_t chunk) {
+  team.run(numeric::divide_up(full, chunk_limbs), [&](std::size_t chunk) {
     const std::size_t end = std::min(full, (chunk + 1) * chunk_limbs);
     for (std::size_t i = chunk * chunk_limbs; i < end; ++i)
       write_eight(limbs[i], out + width - (i + 1) * limb_digits);

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "digitmul/primes.h"
-#include "digitmul/share.h"
+#include "numeric/divide_up.h"
 
 namespace digitmul {
 namespace {
@@ -28,7 +28,7 @@ void make_roots(std::size_t k, std::size_t size, std::uint32_t* roots, numeric::
   const std::uint32_t w = prime.power(transform_primes[k].generator, (prime.p - 1) / (2 * top));
   const std::uint32_t w_montgomery = prime.to_montgomery(w);
   const std::uint32_t w8 = prime.to_montgomery(prime.power(w, 8));
-  share_out(team, parts_of(top, chain_part), [&](std::size_t part) {
+  team.run(numeric::divide_up(top, chain_part), [&](std::size_t part) {
     std::uint32_t* chain = roots + top + part * chain_part;
     const std::size_t chained = std::min(chain_part, top);
     chain[0] = prime.to_montgomery(prime.power(w, part * chain_part));
@@ -36,7 +36,7 @@ void make_roots(std::size_t k, std::size_t size, std::uint32_t* roots, numeric::
     for (std::size_t j = 8; j < chained; ++j) chain[j] = prime.mul(chain[j - 8], w8);
   });
   for (std::size_t len = top / 2; len >= 1; len /= 2) {
-    share_out(team, parts_of(len, chain_part), [&](std::size_t part) {
+    team.run(numeric::divide_up(len, chain_part), [&](std::size_t part) {
       const std::size_t first = part * chain_part, end = std::min(len, first + chain_part);
       for (std::size_t j = first; j < end; ++j) roots[len + j] = roots[2 * len + 2 * j];
     });

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "digitmul/share.h"
-
 // A stage of a long transform is one pass over memory far larger than the
 // caches, and there are tens of stages. So the stages go in three kinds of
 // passes. The low stages, whose blocks fit in the cache, run block by block,
@@ -28,7 +26,7 @@ void strip_stages(std::uint32_t* a, std::size_t size, std::size_t top, std::size
                   const TransformTools& tools, numeric::Team& team) {
   const std::size_t row = top >> (stages - 1), rows = std::size_t{1} << stages;
   const std::size_t width = std::min(strip_width, row), strips = row / width;
-  share_out(team, size / (2 * top) * strips, [&](std::size_t task) {
+  team.run(size / (2 * top) * strips, [&](std::size_t task) {
     std::uint32_t* block = a + task / strips * 2 * top;
     const std::size_t column = task % strips * width;
     for (std::size_t s = 0; s < stages; ++s) {
@@ -92,13 +90,13 @@ void forward_transform(std::uint32_t* a, std::size_t size, const TransformTools&
                        std::size_t block) {
   block = std::min(size, block);
   forward_top(a, size, tools, team, block);
-  share_out(team, size / block, [&](std::size_t i) { forward_block(a + i * block, block, tools); });
+  team.run(size / block, [&](std::size_t i) { forward_block(a + i * block, block, tools); });
 }
 
 void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
                         std::size_t block) {
   block = std::min(size, block);
-  share_out(team, size / block, [&](std::size_t i) { backward_block(a + i * block, block, tools); });
+  team.run(size / block, [&](std::size_t i) { backward_block(a + i * block, block, tools); });
   backward_top(a, size, tools, team, block);
 }
 

@@ -52,11 +52,13 @@ void Team::take_tasks() {
 }
 
 void Team::run_tasks(std::size_t tasks, Call call, void* context) {
-  std::unique_lock lock(running_, std::try_to_lock);
-  if (size_ == 1 || tasks <= 1 || !lock.owns_lock()) {
+  auto alone = [&] {
     for (std::size_t i = 0; i < tasks; ++i) call(context, i);
-    return;
-  }
+  };
+  // One task, or one thread, runs here without waking the others.
+  if (size_ == 1 || tasks <= 1) return alone();
+  std::unique_lock lock(running_, std::try_to_lock);
+  if (!lock.owns_lock()) return alone();
   if (threads_.empty()) start_threads();
   call_ = call;
   context_ = context;
