@@ -15,7 +15,7 @@ namespace digitmul {
 // no base conversion is ever needed between text and arithmetic.
 inline constexpr std::uint32_t limb_base = 100'000'000;
 inline constexpr std::size_t limb_digits = 8;
-using Limbs = std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>>;
+using Limbs = std::vector<std::uint32_t, numeric::UnsetAllocator<std::uint32_t>>;
 
 // The value of a digit string as limbs, without zero limbs at the top but
 // always at least one limb. Long strings are read in chunks on the team.

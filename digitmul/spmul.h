@@ -10,7 +10,7 @@ namespace digitmul {
 
 // Room for the text of products, not set when it grows: the digits of a
 // long product are written on all cores.
-using ProductRoom = std::vector<char, UnsetAllocator<char>>;
+using ProductRoom = std::vector<char, numeric::UnsetAllocator<char>>;
 
 // The product of two digit strings (one or more of '0' to '9' each) as
 // text: the value with leading zeros up to a + b - 1 digits, or a + b

@@ -1,15 +1,13 @@
-#include "digitmul/points.h"
+#include "numeric/unset_memory.h"
 
 #include <sys/mman.h>
 
-#include <new>
-
-namespace digitmul {
+namespace numeric {
 
 void* allocate_unset(std::size_t bytes) {
   constexpr std::size_t huge_page = std::size_t{1} << 21;
   void* room = nullptr;
-  if (bytes < huge_page) {
+  if (bytes < huge_page / 2) {
     room = std::malloc(bytes == 0 ? 1 : bytes);
   } else {
     const std::size_t whole_pages = (bytes + huge_page - 1) / huge_page * huge_page;
@@ -21,4 +19,4 @@ void* allocate_unset(std::size_t bytes) {
   return room;
 }
 
-}  // namespace digitmul
+}  // namespace numeric

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+namespace numeric {
+
+// `bytes` of memory, not set to anything, to be given back with std::free.
+// Blocks of a megabyte or more come on huge pages where the system offers
+// them: fresh memory taken 4 KB at a time costs more than the work done on
+// it here (a product of 10^8 digits lost a third of its time so, and
+// hexwalk's table of lines took longer to build than to fill). Throws
+// std::bad_alloc.
+void* allocate_unset(std::size_t bytes);
+
+// Makes the elements of a new vector without setting them: a vector of n
+// elements leaves them unset, for they are filled afterwards, often in
+// chunks on all cores, and setting them first would be a pass over them on
+// one.
+template <class T>
+struct UnsetAllocator {
+  using value_type = T;
+
+  UnsetAllocator() = default;
+  template <class U>
+  explicit UnsetAllocator(const UnsetAllocator<U>& /*other*/) {}
+
+  T* allocate(std::size_t count) { return static_cast<T*>(allocate_unset(count * sizeof(T))); }
+  void deallocate(T* at, std::size_t /*count*/) { std::free(at); }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U>
+  bool operator==(const UnsetAllocator<U>& /*other*/) const {
+    return true;
+  }
+};
+
+}  // namespace numeric
