@@ -5,24 +5,25 @@
 #include <vector>
 
 #include "hexwalk/cell.h"
-#include "hexwalk/walk.h"
+#include "numeric/unset_memory.h"
 #include "textio/digits.h"
 
 namespace hexwalk {
 namespace {
 
-// The walk's laps up to this bound give steps 0 to 100102.
-constexpr std::size_t lap_bound = 100000;
+// The steps of the walk's laps up to 100000: steps 0 to 100102.
 constexpr std::uint64_t table_steps = 100103;
 constexpr std::uint64_t answers_before_table = 10000;
+
+enum class TableState { absent, building, built };
 // Once one run has built the table, every run uses it from its start.
-std::atomic<bool> table_built{false};
+std::atomic<TableState> table_state{TableState::absent};
 
 }  // namespace
 
 char* Lines::write(std::span<const std::uint64_t> steps, char* text) {
-  if (table_.empty() &&
-      (table_built.load(std::memory_order_acquire) || answered_within_table_ >= answers_before_table))
+  if (table_.empty() && (table_state.load(std::memory_order_acquire) == TableState::built ||
+                         answered_within_table_ >= answers_before_table))
     table_ = shared_table();
   std::array<Cell, run_length> cells;
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -41,25 +42,29 @@ char* Lines::write(std::span<const std::uint64_t> steps, char* text) {
   return text;
 }
 
-// Built once for the process, by the first run that wants it: the runs on
-// other threads then share it.
+// Built once for the process, by the first run that wants it, and then
+// shared by the runs of every thread. Runs that want it while it is being
+// built go on without it rather than wait.
 std::span<const Lines::Entry> Lines::shared_table() {
-  static const std::vector<Entry> table = [] {
-    Walk walk = walk_laps(lap_bound);
-    std::vector<Entry> entries;
-    entries.reserve(walk.cells.size());
-    for (Cell cell : walk.cells) {
+  static std::vector<Entry, numeric::UnsetAllocator<Entry>> table;
+  TableState state = table_state.load(std::memory_order_acquire);
+  if (state == TableState::absent &&
+      table_state.compare_exchange_strong(state, TableState::building, std::memory_order_acquire)) {
+    table.resize(table_steps);
+    for (std::uint64_t step = 0; step < table_steps; ++step) {
+      Cell cell = cell_of_step(step);
       std::array<char, longest_line> line;
       auto length = static_cast<std::size_t>(textio::format_pair(line.data(), cell.x, cell.y) - line.data());
       Entry entry{};
       std::memcpy(entry.data(), line.data(), length);
       entry.back() = static_cast<char>(length);
-      entries.push_back(entry);
+      table[step] = entry;
     }
-    table_built.store(true, std::memory_order_release);
-    return entries;
-  }();
-  return table;
+    table_state.store(TableState::built, std::memory_order_release);
+    return table;
+  }
+  if (state == TableState::built) return table;
+  return {};
 }
 
 }  // namespace hexwalk

@@ -7,7 +7,8 @@
 
 namespace hexwalk {
 
-// The walk built move by move, as laps of six sides around the origin:
+// The walk built move by move, as laps of six sides around the origin, the
+// reference the tests hold the ring arithmetic to:
 // `cells[n]` is the cell of step n. Each move goes one cell in its direction
 // and records the cell it reaches as the next step.
 struct Walk {
