@@ -1,32 +1,36 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
-#include <memory>
 
 namespace textio {
 
 // A block of bytes that is not zeroed when allocated: reads and writes fill
 // it, and zeroing a megabyte would cost every short run its page faults.
+// A long block is mapped on its own, on huge pages where the system offers
+// them, and grows in place or by moving its pages, never by copying them:
+// a token of hundreds of megabytes is read into memory touched only once.
 class Buffer {
  public:
-  explicit Buffer(std::size_t size) : bytes_(std::make_unique_for_overwrite<char[]>(size)), size_(size) {}
+  explicit Buffer(std::size_t size);
+  ~Buffer();
+  Buffer(Buffer&& other) noexcept;
+  Buffer& operator=(Buffer&& other) noexcept;
+  Buffer(const Buffer&) = delete;
+  Buffer& operator=(const Buffer&) = delete;
 
-  char* data() { return bytes_.get(); }
-  const char* data() const { return bytes_.get(); }
+  char* data() { return bytes_; }
+  const char* data() const { return bytes_; }
   std::size_t size() const { return size_; }
 
   // Doubles the size, keeping the first `kept` bytes.
-  void grow(std::size_t kept) {
-    auto larger = std::make_unique_for_overwrite<char[]>(size_ * 2);
-    std::memcpy(larger.get(), bytes_.get(), kept);
-    bytes_ = std::move(larger);
-    size_ *= 2;
-  }
+  void grow(std::size_t kept);
 
  private:
-  std::unique_ptr<char[]> bytes_;
-  std::size_t size_;
+  void release();
+
+  char* bytes_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t mapped_ = 0;  // bytes mapped, or 0 for a block from malloc
 };
 
 }  // namespace textio

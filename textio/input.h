@@ -48,6 +48,10 @@ class Input {
   // the input: all that was answered without knowing what follows.
   std::size_t output_before_end() const { return output_before_end_; }
 
+  // The bytes the buffer has room for: it grows only for a token or line
+  // that does not fit.
+  std::size_t buffer_size() const { return buffer_.size(); }
+
   // 1-based line of the next unread byte.
   long line() const { return line_; }
   Location location() const { return {line_, source_}; }

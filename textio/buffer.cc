@@ -1,0 +1,82 @@
+#include "textio/buffer.h"
+
+#include <sys/mman.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "numeric/divide_up.h"
+
+namespace textio {
+namespace {
+
+constexpr std::size_t huge_page = std::size_t{1} << 21;
+// Smaller blocks come from malloc, which keeps them for the next.
+constexpr std::size_t least_mapped = huge_page / 2;
+
+char* map_bytes(std::size_t length) {
+  void* bytes = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (bytes == MAP_FAILED) throw std::bad_alloc();
+  // Only advice: without huge pages the block takes small ones.
+  ::madvise(bytes, length, MADV_HUGEPAGE);
+  return static_cast<char*>(bytes);
+}
+
+}  // namespace
+
+Buffer::Buffer(std::size_t size) : size_(size) {
+  if (size >= least_mapped) {
+    mapped_ = numeric::round_up(size, huge_page);
+    bytes_ = map_bytes(mapped_);
+    return;
+  }
+  bytes_ = static_cast<char*>(std::malloc(size == 0 ? 1 : size));
+  if (bytes_ == nullptr) throw std::bad_alloc();
+}
+
+Buffer::~Buffer() { release(); }
+
+Buffer::Buffer(Buffer&& other) noexcept
+    : bytes_(std::exchange(other.bytes_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      mapped_(std::exchange(other.mapped_, 0)) {}
+
+Buffer& Buffer::operator=(Buffer&& other) noexcept {
+  if (this != &other) {
+    release();
+    bytes_ = std::exchange(other.bytes_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    mapped_ = std::exchange(other.mapped_, 0);
+  }
+  return *this;
+}
+
+void Buffer::release() {
+  if (mapped_ != 0) {
+    ::munmap(bytes_, mapped_);
+  } else {
+    std::free(bytes_);
+  }
+  bytes_ = nullptr;
+}
+
+void Buffer::grow(std::size_t kept) {
+  std::size_t larger = size_ * 2;
+  if (mapped_ != 0) {
+    std::size_t length = numeric::round_up(larger, huge_page);
+    void* moved = ::mremap(bytes_, mapped_, length, MREMAP_MAYMOVE);
+    if (moved == MAP_FAILED) throw std::bad_alloc();
+    ::madvise(moved, length, MADV_HUGEPAGE);
+    bytes_ = static_cast<char*>(moved);
+    mapped_ = length;
+    size_ = larger;
+    return;
+  }
+  Buffer grown(larger);
+  std::memcpy(grown.data(), bytes_, kept);
+  *this = std::move(grown);
+}
+
+}  // namespace textio
