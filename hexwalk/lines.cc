@@ -18,17 +18,23 @@ constexpr std::uint64_t answers_before_table = 10000;
 enum class TableState { absent, building, built };
 // Once one run has built the table, every run uses it from its start.
 std::atomic<TableState> table_state{TableState::absent};
+// Steps within the table answered by all the runs of the process, however
+// the input was cut into pieces among them, until one builds it.
+std::atomic<std::uint64_t> answered_within_table{0};
 
 }  // namespace
 
 char* Lines::write(std::span<const std::uint64_t> steps, char* text) {
-  if (table_.empty() && (table_state.load(std::memory_order_acquire) == TableState::built ||
-                         answered_within_table_ >= answers_before_table))
-    table_ = shared_table();
+  if (table_.empty()) {
+    std::uint64_t within = 0;
+    for (std::uint64_t step : steps) within += step < table_steps ? 1U : 0U;
+    std::uint64_t answered = answered_within_table.fetch_add(within, std::memory_order_relaxed) + within;
+    if (answered >= answers_before_table || table_state.load(std::memory_order_acquire) == TableState::built)
+      table_ = shared_table();
+  }
   std::array<Cell, run_length> cells;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (steps[i] >= table_.size()) cells[i] = cell_of_step(steps[i]);
-    answered_within_table_ += steps[i] < table_steps ? 1U : 0U;
   }
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (steps[i] >= table_.size()) {

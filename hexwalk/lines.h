@@ -16,10 +16,10 @@ inline constexpr std::size_t run_length = 256;
 
 // The answer lines "X Y" of steps. Each is worked out from the step's ring,
 // or copied from a table of the walk's first 100102 lines, which is cheaper
-// a step but takes some milliseconds to build: the table is built once a
-// run has answered 10,000 steps within it, so that a short run starts at
-// once and a long one gains the table's speed. It is built once for the
-// process and shared by the runs of every thread.
+// a step but takes a millisecond or two to build: the table is built once
+// the process has answered 10,000 steps within it, so that a short run
+// starts at once and a long one gains the table's speed. It is built once
+// for the process and shared by the runs of every thread.
 class Lines {
  public:
   // Writes the lines of `steps` (at most run_length) at `text`, which has
@@ -35,7 +35,6 @@ class Lines {
   static std::span<const Entry> shared_table();
 
   std::span<const Entry> table_;
-  std::uint64_t answered_within_table_ = 0;
 };
 
 }  // namespace hexwalk
