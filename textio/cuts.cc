@@ -1,5 +1,6 @@
 #include "textio/cuts.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace textio {
@@ -29,6 +30,20 @@ std::uint64_t tokens_before(std::string_view bytes, std::size_t end) {
   }
   for (; i < end; ++i) tokens += begins_token(bytes, i) ? 1U : 0U;
   return tokens;
+}
+
+// The newlines in [0, end), counted in blocks of 64 bytes as tokens are.
+std::uint64_t newlines_before(std::string_view bytes, std::size_t end) {
+  const char* p = bytes.data();
+  std::uint64_t newlines = 0;
+  std::size_t i = 0;
+  for (; i + 64 <= end; i += 64) {
+    unsigned char block = 0;
+    for (std::size_t k = i; k < i + 64; ++k) block = static_cast<unsigned char>(block + (p[k] == '\n'));
+    newlines += block;
+  }
+  for (; i < end; ++i) newlines += p[i] == '\n' ? 1U : 0U;
+  return newlines;
 }
 
 // Cases of one token, not numbered and so not counted: the last blank at
@@ -64,20 +79,24 @@ std::optional<Cut> cut_after_tokens(std::string_view bytes, std::size_t target, 
   return std::nullopt;
 }
 
+// A cut at i follows the newline that ends a group of lines.
 std::optional<Cut> cut_after_lines(std::string_view bytes, std::size_t target, std::size_t group) {
-  std::optional<Cut> last;
-  std::uint64_t lines = 0;
-  const char* end = bytes.data() + bytes.size();
-  for (const char* p = bytes.data(); p < end; ++p) {
-    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-    if (p == nullptr) break;
-    if (++lines % group != 0) continue;
-    auto length = static_cast<std::size_t>(p + 1 - bytes.data());
-    if (length > target && last) return last;
-    last = Cut{length, lines / group};
-    if (length >= target) return last;
+  const std::size_t end = std::min(target, bytes.size());
+  std::uint64_t lines = newlines_before(bytes, end);
+  // Back from the target, newline by newline, to the last cut at or before it.
+  for (std::uint64_t before = lines, at = end; before > 0; --before) {
+    const auto* newline = static_cast<const char*>(::memrchr(bytes.data(), '\n', at));
+    at = static_cast<std::size_t>(newline - bytes.data());
+    if (before % group == 0) return Cut{at + 1, before / group};
   }
-  return last;
+  // None: on from the target, to the first one after it.
+  for (const char* p = bytes.data() + end; p < bytes.data() + bytes.size(); ++p) {
+    p = static_cast<const char*>(
+        std::memchr(p, '\n', static_cast<std::size_t>(bytes.data() + bytes.size() - p)));
+    if (p == nullptr) break;
+    if (++lines % group == 0) return Cut{static_cast<std::size_t>(p + 1 - bytes.data()), lines / group};
+  }
+  return std::nullopt;
 }
 
 }  // namespace textio
