@@ -1,28 +1,21 @@
 # Measurement helpers for the workload scripts: each appends one row to the
-# performance table in $ROWS. Times come from hyperfine (mean of several
-# runs). Every row times three commands side by side in one hyperfine call,
-# so the ratios hold on a busy machine too: what the program is compared
-# with, the program on one core (--jobs=1), and the program at its default
-# job count (every core), the way it is run. Ratio, throughput and peak
-# memory are those of the default job count.
+# performance table in $ROWS. Times are medians of several runs
+# (bench/side_by_side.py). Every row times three commands side by side,
+# their runs taken in turn, so the ratios hold on a busy machine too: what
+# the program is compared with, the program on one core (--jobs=1), and the
+# program at its default job count (every core), the way it is run. Ratio,
+# throughput and peak memory are those of the default job count.
 
 BIN=${BIN:-build/release/bin}
 DATA=${DATA:-build/bench-data}
-RUNS=${RUNS:-5}
+RUNS=${RUNS:-9}
 CORES=$(nproc)
 
 # The size of a file, in MB or, below 0.1 MB, in KB.
 size() { awk -v b="$(stat -c %s "$1")" 'BEGIN { if (b < 1e5) printf "%.1f KB", b / 1e3; else printf "%.1f MB", b / 1e6 }'; }
 
-# Mean times in seconds of the commands, side by side.
-hyperfine_means() {
-  local json
-  json=$(mktemp)
-  # A single run is for commands that take a minute; they need no warm-up.
-  hyperfine -S bash --warmup "$((RUNS > 1 ? 1 : 0))" --runs "$RUNS" --export-json "$json" "$@" >/dev/null
-  python3 -c 'import json,sys; print(" ".join(str(r["mean"]) for r in json.load(open(sys.argv[1]))["results"]))' "$json"
-  rm -f "$json"
-}
+# Median times in seconds of the commands, side by side.
+side_by_side() { python3 bench/side_by_side.py "$RUNS" "$@"; }
 
 # random_digits_pair DIGITS FILE: one seeded pair of DIGITS-digit operands
 # into FILE (once), by bench/random_digits.cc, which is fast enough for
@@ -59,7 +52,7 @@ same_bytes() {
 measured_row() {
   local program=$1 workload=$2 input=$3 name=$4 command=$5 kind=$6 times c t1 t
   same_bytes "$program --jobs=1" "$BIN/$program --jobs=1" "$program" "$input" || return 1
-  times=$(hyperfine_means "$command <$input >/dev/null" \
+  times=$(side_by_side "$command <$input >/dev/null" \
     "$BIN/$program --jobs=1 <$input >/dev/null" "$BIN/$program <$input >/dev/null")
   read -r c t1 t <<<"$times"
   row "$program" "$workload" "$(size "$input")" "$(ms "$t1") ms" "$(ms "$t") ms" \
