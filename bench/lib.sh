@@ -8,7 +8,7 @@
 
 BIN=${BIN:-build/release/bin}
 DATA=${DATA:-build/bench-data}
-RUNS=${RUNS:-9}
+RUNS=${RUNS:-7}
 CORES=$(nproc)
 
 # The size of a file, in MB or, below 0.1 MB, in KB.

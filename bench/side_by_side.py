@@ -3,13 +3,16 @@
 
 Usage: side_by_side.py RUNS COMMAND...
 
-After one warm-up run of each (none when RUNS is 1, for commands that take
-a minute), every round runs each command once, in turn: a shared machine
-that slows down or speeds up during the measurement then weighs on all of
-them alike, where timing one command's runs after another's would put the
-change between them. The median leaves out the odd run that another
-process disturbed. The time bash takes to start, measured the same way, is
-taken off each, as hyperfine does.
+Every round runs each command twice in a row, in turn, and times the
+second run: a shared machine that slows down or speeds up during the
+measurement then weighs on all of them alike, where timing one command's
+runs after another's would put the change between them. The untimed run
+leaves the machine as the command itself leaves it: here memory that a
+process gives back is soon returned to the host, and a run that follows a
+command that freed a gigabyte took up to three times as long to take its
+memory anew. The median leaves out the odd run that another process
+disturbed. The time bash takes to start, measured the same way, is taken
+off each, as hyperfine does.
 """
 import statistics
 import subprocess
@@ -26,12 +29,10 @@ def timed(command):
 def main():
     runs = int(sys.argv[1])
     commands = ["true"] + sys.argv[2:]
-    if runs > 1:
-        for command in commands:
-            timed(command)
     times = [[] for _ in commands]
     for _ in range(runs):
         for i, command in enumerate(commands):
+            timed(command)
             times[i].append(timed(command))
     shell, *medians = (statistics.median(t) for t in times)
     print(" ".join(str(max(median - shell, 0.0)) for median in medians))
