@@ -7,6 +7,11 @@
 
 namespace numeric {
 
+inline constexpr std::size_t huge_page = std::size_t{1} << 21;
+// Blocks this long and longer go on huge pages; shorter ones come from
+// malloc, which keeps them for the next.
+inline constexpr std::size_t least_on_huge_pages = huge_page / 2;
+
 // `bytes` of memory, not set to anything, to be given back with std::free.
 // Blocks of a megabyte or more come on huge pages where the system offers
 // them: fresh memory taken 4 KB at a time costs more than the work done on

@@ -8,13 +8,12 @@
 #include <utility>
 
 #include "numeric/divide_up.h"
+#include "numeric/unset_memory.h"
 
 namespace textio {
 namespace {
 
-constexpr std::size_t huge_page = std::size_t{1} << 21;
-// Smaller blocks come from malloc, which keeps them for the next.
-constexpr std::size_t least_mapped = huge_page / 2;
+using numeric::huge_page;
 
 char* map_bytes(std::size_t length) {
   void* bytes = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -27,7 +26,7 @@ char* map_bytes(std::size_t length) {
 }  // namespace
 
 Buffer::Buffer(std::size_t size) : size_(size) {
-  if (size >= least_mapped) {
+  if (size >= numeric::least_on_huge_pages) {
     mapped_ = numeric::round_up(size, huge_page);
     bytes_ = map_bytes(mapped_);
     return;

@@ -15,35 +15,34 @@ bool begins_token(std::string_view bytes, std::size_t i) {
   return !is_blank(bytes[i]) && (i == 0 || is_blank(bytes[i - 1]));
 }
 
-// The tokens that begin in [0, end). Blocks of 64 bytes are counted
-// branch-free, which compilers turn into vector code.
+// How many positions in [from, end) `hit` holds for. Blocks of 64 bytes
+// are counted branch-free, with byte-wide sums, which compilers turn into
+// vector code.
+template <class Hit>
+std::uint64_t count_hits(std::size_t from, std::size_t end, Hit hit) {
+  std::uint64_t hits = 0;
+  std::size_t i = from;
+  for (; i + 64 <= end; i += 64) {
+    unsigned char block = 0;
+    for (std::size_t k = i; k < i + 64; ++k) block = static_cast<unsigned char>(block + hit(k));
+    hits += block;
+  }
+  for (; i < end; ++i) hits += hit(i) ? 1U : 0U;
+  return hits;
+}
+
+// The tokens that begin in [0, end).
 std::uint64_t tokens_before(std::string_view bytes, std::size_t end) {
   if (end == 0) return 0;
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  std::uint64_t tokens = p[0] >= 0x21 ? 1U : 0U;
-  std::size_t i = 1;
-  for (; i + 64 <= end; i += 64) {
-    unsigned char block = 0;
-    for (std::size_t k = i; k < i + 64; ++k)
-      block += static_cast<unsigned char>((p[k - 1] < 0x21) & (p[k] >= 0x21));
-    tokens += block;
-  }
-  for (; i < end; ++i) tokens += begins_token(bytes, i) ? 1U : 0U;
-  return tokens;
+  return (p[0] >= 0x21 ? 1U : 0U) +
+         count_hits(1, end, [p](std::size_t k) { return (p[k - 1] < 0x21) & (p[k] >= 0x21); });
 }
 
-// The newlines in [0, end), counted in blocks of 64 bytes as tokens are.
+// The newlines in [0, end).
 std::uint64_t newlines_before(std::string_view bytes, std::size_t end) {
   const char* p = bytes.data();
-  std::uint64_t newlines = 0;
-  std::size_t i = 0;
-  for (; i + 64 <= end; i += 64) {
-    unsigned char block = 0;
-    for (std::size_t k = i; k < i + 64; ++k) block = static_cast<unsigned char>(block + (p[k] == '\n'));
-    newlines += block;
-  }
-  for (; i < end; ++i) newlines += p[i] == '\n' ? 1U : 0U;
-  return newlines;
+  return count_hits(0, end, [p](std::size_t k) { return p[k] == '\n'; });
 }
 
 // Cases of one token, not numbered and so not counted: the last blank at
