@@ -11,8 +11,29 @@ namespace {
 // or digit string holds one), so a cut beside it is never reached.
 bool is_blank(char c) { return static_cast<unsigned char>(c) < 0x21; }
 
-bool begins_token(std::string_view bytes, std::size_t i) {
-  return !is_blank(bytes[i]) && (i == 0 || is_blank(bytes[i - 1]));
+// Whether the block of 64 bytes at `p` holds a blank, tested branch-free.
+bool any_blank(const char* p) {
+  unsigned char any = 0;
+  for (std::size_t k = 0; k < 64; ++k) any = static_cast<unsigned char>(any | is_blank(p[k]));
+  return any != 0;
+}
+
+// Where the token whose byte is at `last` begins. Long tokens are passed
+// 64 bytes at a time: a digit string of millions of bytes is cut only
+// after it is read whole.
+std::size_t token_start(std::string_view bytes, std::size_t last) {
+  std::size_t i = last;
+  while (i >= 64 && !any_blank(bytes.data() + i - 64)) i -= 64;
+  while (i > 0 && !is_blank(bytes[i - 1])) --i;
+  return i;
+}
+
+// The first blank at or after `from`, or the end of the bytes.
+std::size_t next_blank(std::string_view bytes, std::size_t from) {
+  std::size_t i = from;
+  while (bytes.size() - i >= 64 && !any_blank(bytes.data() + i)) i += 64;
+  while (i < bytes.size() && !is_blank(bytes[i])) ++i;
+  return i;
 }
 
 // How many positions in [from, end) `hit` holds for. Blocks of 64 bytes
@@ -48,13 +69,12 @@ std::uint64_t newlines_before(std::string_view bytes, std::size_t end) {
 // Cases of one token, not numbered and so not counted: the last blank at
 // or before `end`, else the first after it.
 std::optional<Cut> cut_after_token(std::string_view bytes, std::size_t end) {
-  for (std::size_t i = end; i > 0; --i) {
+  for (std::size_t i = end; i > 0; i = token_start(bytes, i - 1)) {
     if (is_blank(bytes[i - 1])) return Cut{i, 0};
   }
-  for (std::size_t i = end; i < bytes.size(); ++i) {
-    if (is_blank(bytes[i])) return Cut{i + 1, 0};
-  }
-  return std::nullopt;
+  std::size_t blank = next_blank(bytes, end);
+  if (blank == bytes.size()) return std::nullopt;
+  return Cut{blank + 1, 0};
 }
 
 }  // namespace
@@ -64,16 +84,29 @@ std::optional<Cut> cut_after_tokens(std::string_view bytes, std::size_t target, 
   std::size_t end = std::min(target, bytes.size());
   if (group == 1) return cut_after_token(bytes, end);
   std::uint64_t tokens = tokens_before(bytes, end);
-  // Back from the target, to the last cut at or before it.
+  // Back from the target, to the last cut at or before it: `before` tokens
+  // begin before i.
   std::uint64_t before = tokens;
-  for (std::size_t i = end; i > 0; --i) {
-    if (i < end && begins_token(bytes, i)) --before;
-    if (is_blank(bytes[i - 1]) && before % group == 0) return Cut{i, before / group};
+  for (std::size_t i = end; i > 0;) {
+    if (!is_blank(bytes[i - 1])) {
+      i = token_start(bytes, i - 1);
+      --before;
+    } else if (before % group == 0) {
+      return Cut{i, before / group};
+    } else {
+      --i;
+    }
   }
   // None: on from the target, to the first one after it.
-  for (std::size_t i = end; i < bytes.size(); ++i) {
-    if (begins_token(bytes, i)) ++tokens;
-    if (is_blank(bytes[i]) && tokens % group == 0) return Cut{i + 1, tokens / group};
+  for (std::size_t i = end; i < bytes.size();) {
+    if (!is_blank(bytes[i])) {
+      if (i == 0 || is_blank(bytes[i - 1])) ++tokens;
+      i = next_blank(bytes, i);
+    } else if (tokens % group == 0) {
+      return Cut{i + 1, tokens / group};
+    } else {
+      ++i;
+    }
   }
   return std::nullopt;
 }

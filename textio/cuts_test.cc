@@ -40,10 +40,11 @@ bool same(const std::optional<Cut>& a, const std::optional<Cut>& b) {
 // every target.
 TEST(Cuts, FollowTheDefinitionAtEveryTarget) {
   std::mt19937 random(2026);
-  const std::string alphabets[] = {"a\n", "ab \n", "a \t\n\r", "aaaaaaa\n "};
+  // The last makes tokens of tens and hundreds of bytes, passed in blocks.
+  const std::string alphabets[] = {"a\n", "ab \n", "a \t\n\r", "aaaaaaa\n ", std::string(60, 'a') + " "};
   for (const std::string& alphabet : alphabets) {
     for (int round = 0; round < 40; ++round) {
-      std::string bytes(random() % 300, 'a');
+      std::string bytes(random() % 400, 'a');
       for (char& c : bytes) c = alphabet[random() % alphabet.size()];
       for (std::size_t group : {1U, 2U, 3U}) {
         for (std::size_t target = 0; target <= bytes.size() + 1; ++target) {
