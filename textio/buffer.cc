@@ -35,12 +35,21 @@ Buffer::Buffer(std::size_t size) : size_(size) {
   if (bytes_ == nullptr) throw std::bad_alloc();
 }
 
+Buffer Buffer::within(char* bytes, std::size_t size) {
+  Buffer buffer;
+  buffer.bytes_ = bytes;
+  buffer.size_ = size;
+  buffer.owned_ = false;
+  return buffer;
+}
+
 Buffer::~Buffer() { release(); }
 
 Buffer::Buffer(Buffer&& other) noexcept
     : bytes_(std::exchange(other.bytes_, nullptr)),
       size_(std::exchange(other.size_, 0)),
-      mapped_(std::exchange(other.mapped_, 0)) {}
+      mapped_(std::exchange(other.mapped_, 0)),
+      owned_(std::exchange(other.owned_, true)) {}
 
 Buffer& Buffer::operator=(Buffer&& other) noexcept {
   if (this != &other) {
@@ -48,12 +57,15 @@ Buffer& Buffer::operator=(Buffer&& other) noexcept {
     bytes_ = std::exchange(other.bytes_, nullptr);
     size_ = std::exchange(other.size_, 0);
     mapped_ = std::exchange(other.mapped_, 0);
+    owned_ = std::exchange(other.owned_, true);
   }
   return *this;
 }
 
 void Buffer::release() {
-  if (mapped_ != 0) {
+  if (!owned_) {
+    owned_ = true;
+  } else if (mapped_ != 0) {
     ::munmap(bytes_, mapped_);
   } else {
     std::free(bytes_);
@@ -76,6 +88,12 @@ void Buffer::grow(std::size_t kept) {
   Buffer grown(larger);
   std::memcpy(grown.data(), bytes_, kept);
   *this = std::move(grown);
+}
+
+void Bytes::append(std::string_view more) {
+  while (buffer.size() - length < more.size()) buffer.grow(length);
+  std::memcpy(buffer.data() + length, more.data(), more.size());
+  length += more.size();
 }
 
 }  // namespace textio

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 #include <utility>
 
 namespace textio {
@@ -46,6 +47,39 @@ TEST(Buffer, MovesItsBlock) {
     third = std::move(second);
     ASSERT_EQ(size, third.size());
     EXPECT_TRUE(holds(third, size));
+  }
+}
+
+// A buffer within a longer block leaves the block alone: growing copies its
+// bytes out, and neither that nor its end frees or writes the block.
+TEST(Buffer, WithinABlockLeavesTheBlock) {
+  Buffer block(4096);
+  fill(block, block.size());
+  {
+    Buffer inside = Buffer::within(block.data() + 1024, 1024);
+    Buffer moved = std::move(inside);
+    moved.grow(1024);
+    ASSERT_EQ(2048U, moved.size());
+    EXPECT_NE(block.data() + 1024, moved.data());
+    for (std::size_t i = 0; i < 1024; ++i) ASSERT_EQ(block.data()[1024 + i], moved.data()[i]);
+    moved.data()[0] = 'x';
+    Buffer other = Buffer::within(block.data(), 16);
+  }
+  EXPECT_TRUE(holds(block, block.size()));
+}
+
+// Bytes added in pieces of every size come out whole, in order, through
+// every growth of their buffer.
+TEST(Bytes, HoldEverythingAdded) {
+  char block[8];
+  Bytes bytes;
+  bytes.buffer = Buffer::within(block, sizeof block);
+  std::string expected;
+  for (std::size_t piece = 0; piece < 300; piece += 7) {
+    std::string more(piece, static_cast<char>('a' + piece % 26));
+    bytes.append(more);
+    expected += more;
+    ASSERT_EQ(expected, bytes.view());
   }
 }
 

@@ -42,6 +42,11 @@ Output::Output(std::string& sink, std::size_t capacity)
   end_ = pos_ + buffer_.size();
 }
 
+Output::Output(Bytes& sink, std::size_t capacity) : bytes_(&sink), buffer_(std::max(capacity, min_capacity)) {
+  pos_ = buffer_.data();
+  end_ = pos_ + buffer_.size();
+}
+
 // A text of a quarter of the buffer or more goes out as it is, after what
 // is pending: copying it would cost more than the system call it spares.
 void Output::write(std::string_view text) {
@@ -86,6 +91,10 @@ void Output::send(std::string_view bytes) {
   left_out_ -= leave;
   if (sink_ != nullptr) {
     sink_->append(bytes);
+    return;
+  }
+  if (bytes_ != nullptr) {
+    bytes_->append(bytes);
     return;
   }
   HiddenWhileWriting hidden(status_);

@@ -22,8 +22,9 @@ class StatusLine {
   ~StatusLine() = default;
 };
 
-// Buffers output and writes it with write(2) (or appends it to a string, for
-// tests and fuzz targets). A failed write throws SystemError; a broken pipe
+// Buffers output and writes it with write(2), or adds it to bytes held in
+// memory (the answers of a piece of the input, until their turn comes), or
+// to a string (for tests and fuzz targets). A failed write throws SystemError; a broken pipe
 // ends the process the way it ends any Unix filter.
 class Output {
  public:
@@ -34,6 +35,7 @@ class Output {
 
   explicit Output(int fd, std::size_t capacity = default_capacity);
   explicit Output(std::string& sink, std::size_t capacity = default_capacity);
+  Output(Bytes& sink, std::size_t capacity);
 
   void put(char c) {
     if (pos_ == end_) flush();
@@ -73,6 +75,7 @@ class Output {
 
   int fd_ = -1;
   std::string* sink_ = nullptr;
+  Bytes* bytes_ = nullptr;
   Buffer buffer_;
   char* pos_ = nullptr;
   char* end_ = nullptr;

@@ -18,8 +18,15 @@ namespace {
 // jobs written are used again.
 class Pending {
  public:
-  // Buffers hold `room` bytes from the start, so that they seldom grow.
-  explicit Pending(std::size_t room) : room_(room) { filling_ = fresh(); }
+  // Buffers hold `room` bytes from the start, so that they seldom grow,
+  // and the answers twice that. Those of the first `jobs` jobs lie in one
+  // block, on huge pages where the system offers them: each job taking its
+  // own in small pages, touched for the first time, cost more than the
+  // answering gained on a short run.
+  Pending(std::size_t room, std::size_t jobs)
+      : room_(room), jobs_in_block_(std::min(jobs, most_in_block)), block_(jobs_in_block_ * job_memory()) {
+    filling_ = fresh();
+  }
 
   std::string_view bytes() const { return {filling_->bytes.data(), filling_->length}; }
   bool empty() const { return filling_->length == 0; }
@@ -87,10 +94,21 @@ class Pending {
     bool begins_source;
   };
 
-  std::unique_ptr<Job> fresh() const {
+  // More would map memory that a run on many cores seldom touches.
+  static constexpr std::size_t most_in_block = 32;
+
+  std::size_t job_memory() const { return 3 * room_; }
+
+  std::unique_ptr<Job> fresh() {
     auto job = std::make_unique<Job>();
-    job->bytes = Buffer(room_);
-    job->out.reserve(2 * room_);
+    if (jobs_made_ < jobs_in_block_) {
+      char* memory = block_.data() + jobs_made_++ * job_memory();
+      job->bytes = Buffer::within(memory, room_);
+      job->out.buffer = Buffer::within(memory + room_, 2 * room_);
+    } else {
+      job->bytes = Buffer(room_);
+      job->out.buffer = Buffer(2 * room_);
+    }
     return job;
   }
 
@@ -132,6 +150,9 @@ class Pending {
   }
 
   std::size_t room_;
+  std::size_t jobs_in_block_;
+  std::size_t jobs_made_ = 0;
+  Buffer block_;  // before the jobs, which may lie in it
   std::unique_ptr<Job> filling_;
   std::vector<std::unique_ptr<Job>> free_;
   std::vector<Origin> origins_;
@@ -143,6 +164,10 @@ class Pending {
 // the rest of the run.
 constexpr std::size_t longest_piece = 16;
 
+// The most jobs held at once: those dispatched and not yet written, the one
+// being filled, and a copy of the bytes pending.
+std::size_t jobs_at_once(unsigned jobs) { return 2 * std::size_t{jobs} + 2; }
+
 class PieceRun {
  public:
   PieceRun(Loop loop, FindCut find_cut, Sources& sources, Output& out, const Plan& plan)
@@ -152,7 +177,7 @@ class PieceRun {
         out_(out),
         plan_(plan),
         read_size_(plan.piece_size),
-        pending_(plan.piece_size + 2 * read_size_),
+        pending_(plan.piece_size + 2 * read_size_, jobs_at_once(plan.jobs)),
         workers_(plan.jobs - 1, loop) {}  // and this thread, while it would wait
 
   void answer();
@@ -237,7 +262,7 @@ bool PieceRun::dispatch(std::unique_ptr<Job> job) {
   dispatched_any_ = true;
   workers_.add(*job);
   jobs_.push_back(std::move(job));
-  while (jobs_.size() > 2 * static_cast<std::size_t>(plan_.jobs)) {
+  while (jobs_.size() > jobs_at_once(plan_.jobs) - 2) {
     workers_.wait(*jobs_.front());
     if (write(*jobs_.front())) return true;
     pending_.reuse(std::move(jobs_.front()));
@@ -295,7 +320,7 @@ bool PieceRun::write(Job& job) {
     job.piece.start = at_;
     run_job(loop_, job);
   }
-  out_.write(std::string_view(job.out).substr(std::min(left_out_, job.out.size())));
+  out_.write(job.out.view().substr(std::min(left_out_, job.out.length)));
   out_.answered(job.answered);
   left_out_ = 0;
   if (job.failure) std::rethrow_exception(job.failure);
@@ -326,7 +351,7 @@ bool PieceRun::settle() {
     run_job(loop_, *tail);
     if (!tail->reached_end) return write(*tail);
     std::size_t decided = std::max(left_out_, tail->output_before_end);
-    out_.write(std::string_view(tail->out).substr(left_out_, decided - left_out_));
+    out_.write(tail->out.view().substr(left_out_, decided - left_out_));
     left_out_ = decided;
   }
   out_.flush();

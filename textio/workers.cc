@@ -3,7 +3,7 @@
 namespace textio {
 
 void run_job(void (&loop)(Input&, Output&), Job& job) {
-  job.out.clear();
+  job.out.length = 0;
   job.error.reset();
   job.failure = nullptr;
   Output out(job.out, std::size_t{1} << 16);

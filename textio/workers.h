@@ -25,7 +25,7 @@ struct Job {
   Piece piece;             // over the bytes
   bool last = false;
 
-  std::string out;
+  Bytes out;
   std::optional<InputError> error;
   std::exception_ptr failure;  // anything else the loop threw
   bool reached_end = false;    // whether the loop asked for bytes past the piece
