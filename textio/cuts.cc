@@ -11,31 +11,6 @@ namespace {
 // or digit string holds one), so a cut beside it is never reached.
 bool is_blank(char c) { return static_cast<unsigned char>(c) < 0x21; }
 
-// Whether the block of 64 bytes at `p` holds a blank, tested branch-free.
-bool any_blank(const char* p) {
-  unsigned char any = 0;
-  for (std::size_t k = 0; k < 64; ++k) any = static_cast<unsigned char>(any | is_blank(p[k]));
-  return any != 0;
-}
-
-// Where the token whose byte is at `last` begins. Long tokens are passed
-// 64 bytes at a time: a digit string of millions of bytes is cut only
-// after it is read whole.
-std::size_t token_start(std::string_view bytes, std::size_t last) {
-  std::size_t i = last;
-  while (i >= 64 && !any_blank(bytes.data() + i - 64)) i -= 64;
-  while (i > 0 && !is_blank(bytes[i - 1])) --i;
-  return i;
-}
-
-// The first blank at or after `from`, or the end of the bytes.
-std::size_t next_blank(std::string_view bytes, std::size_t from) {
-  std::size_t i = from;
-  while (bytes.size() - i >= 64 && !any_blank(bytes.data() + i)) i += 64;
-  while (i < bytes.size() && !is_blank(bytes[i])) ++i;
-  return i;
-}
-
 // How many positions in [from, end) `hit` holds for. Blocks of 64 bytes
 // are counted branch-free, with byte-wide sums, which compilers turn into
 // vector code.
@@ -50,6 +25,26 @@ std::uint64_t count_hits(std::size_t from, std::size_t end, Hit hit) {
   }
   for (; i < end; ++i) hits += hit(i) ? 1U : 0U;
   return hits;
+}
+
+// Where the token whose byte is at `last` begins. Long tokens are passed
+// 64 bytes at a time: a digit string of millions of bytes is cut only
+// after it is read whole.
+std::size_t token_start(std::string_view bytes, std::size_t last) {
+  auto blank = [&bytes](std::size_t k) { return is_blank(bytes[k]); };
+  std::size_t i = last;
+  while (i >= 64 && count_hits(i - 64, i, blank) == 0) i -= 64;
+  while (i > 0 && !is_blank(bytes[i - 1])) --i;
+  return i;
+}
+
+// The first blank at or after `from`, or the end of the bytes.
+std::size_t next_blank(std::string_view bytes, std::size_t from) {
+  auto blank = [&bytes](std::size_t k) { return is_blank(bytes[k]); };
+  std::size_t i = from;
+  while (bytes.size() - i >= 64 && count_hits(i, i + 64, blank) == 0) i += 64;
+  while (i < bytes.size() && !is_blank(bytes[i])) ++i;
+  return i;
 }
 
 // The tokens that begin in [0, end).

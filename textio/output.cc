@@ -37,19 +37,21 @@ class HiddenWhileWriting {
 // millisecond here, one huge page a tenth of that.
 Output::Output(int fd, std::size_t capacity)
     : fd_(fd), buffer_(std::max({capacity, min_capacity, numeric::least_on_huge_pages})) {
-  pos_ = buffer_.data();
-  end_ = pos_ + std::max(capacity, min_capacity);
+  start(capacity);
 }
 
 Output::Output(std::string& sink, std::size_t capacity)
     : sink_(&sink), buffer_(std::max(capacity, min_capacity)) {
-  pos_ = buffer_.data();
-  end_ = pos_ + buffer_.size();
+  start(capacity);
 }
 
 Output::Output(Bytes& sink, std::size_t capacity) : bytes_(&sink), buffer_(std::max(capacity, min_capacity)) {
+  start(capacity);
+}
+
+void Output::start(std::size_t capacity) {
   pos_ = buffer_.data();
-  end_ = pos_ + buffer_.size();
+  end_ = pos_ + std::max(capacity, min_capacity);
 }
 
 // A text of a quarter of the buffer or more goes out as it is, after what

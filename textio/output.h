@@ -24,8 +24,9 @@ class StatusLine {
 
 // Buffers output and writes it with write(2), or adds it to bytes held in
 // memory (the answers of a piece of the input, until their turn comes), or
-// to a string (for tests and fuzz targets). A failed write throws SystemError; a broken pipe
-// ends the process the way it ends any Unix filter.
+// to a string (for tests and fuzz targets). A failed write throws
+// SystemError; a broken pipe ends the process the way it ends any Unix
+// filter.
 class Output {
  public:
   static constexpr std::size_t default_capacity = std::size_t{1} << 18;
@@ -71,6 +72,8 @@ class Output {
   void share_terminal(StatusLine* status) { status_ = status; }
 
  private:
+  // Writing starts at the buffer's start, with room for `capacity` bytes.
+  void start(std::size_t capacity);
   void send(std::string_view bytes);
 
   int fd_ = -1;

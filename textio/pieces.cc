@@ -164,9 +164,9 @@ class Pending {
 // the rest of the run.
 constexpr std::size_t longest_piece = 16;
 
-// The most jobs held at once: those dispatched and not yet written, the one
-// being filled, and a copy of the bytes pending.
-std::size_t jobs_at_once(unsigned jobs) { return 2 * std::size_t{jobs} + 2; }
+// The most jobs dispatched and not yet written: enough that every thread
+// has one to take while the oldest is written.
+std::size_t most_dispatched(unsigned jobs) { return 2 * std::size_t{jobs}; }
 
 class PieceRun {
  public:
@@ -177,7 +177,9 @@ class PieceRun {
         out_(out),
         plan_(plan),
         read_size_(plan.piece_size),
-        pending_(plan.piece_size + 2 * read_size_, jobs_at_once(plan.jobs)),
+        // Jobs held at once: those dispatched, the one being filled, and a
+        // copy of the bytes pending.
+        pending_(plan.piece_size + 2 * read_size_, most_dispatched(plan.jobs) + 2),
         workers_(plan.jobs - 1, loop) {}  // and this thread, while it would wait
 
   void answer();
@@ -262,7 +264,7 @@ bool PieceRun::dispatch(std::unique_ptr<Job> job) {
   dispatched_any_ = true;
   workers_.add(*job);
   jobs_.push_back(std::move(job));
-  while (jobs_.size() > jobs_at_once(plan_.jobs) - 2) {
+  while (jobs_.size() > most_dispatched(plan_.jobs)) {
     workers_.wait(*jobs_.front());
     if (write(*jobs_.front())) return true;
     pending_.reuse(std::move(jobs_.front()));
