@@ -45,21 +45,31 @@ Output::Output(std::string& sink, std::size_t capacity)
   start(capacity);
 }
 
-Output::Output(Bytes& sink, std::size_t capacity) : bytes_(&sink), buffer_(std::max(capacity, min_capacity)) {
-  start(capacity);
-}
+Output::Output(Bytes& sink) : bytes_(&sink), buffer_(1) { keep_in_place(); }
 
 void Output::start(std::size_t capacity) {
-  pos_ = buffer_.data();
+  base_ = pos_ = buffer_.data();
   end_ = pos_ + std::max(capacity, min_capacity);
+}
+
+// Counts the bytes written in place into the sink and makes room for more:
+// a piece's answers are written once, where they wait for their turn.
+void Output::keep_in_place() {
+  auto added = static_cast<std::size_t>(pos_ - base_);
+  bytes_->length += added;
+  sent_ += added;
+  while (bytes_->buffer.size() - bytes_->length < min_capacity) bytes_->buffer.grow(bytes_->length);
+  base_ = pos_ = bytes_->buffer.data() + bytes_->length;
+  end_ = bytes_->buffer.data() + bytes_->buffer.size();
 }
 
 // A text of a quarter of the buffer or more goes out as it is, after what
 // is pending: copying it would cost more than the system call it spares.
+// Bytes in memory take every text in place, growing as they must.
 void Output::write(std::string_view text) {
-  bool large = text.size() >= static_cast<std::size_t>(end_ - buffer_.data()) / 4;
+  bool large = bytes_ == nullptr && text.size() >= static_cast<std::size_t>(end_ - buffer_.data()) / 4;
   if (large || text.size() > static_cast<std::size_t>(end_ - pos_)) flush();
-  if (large) {
+  if (large || text.size() > static_cast<std::size_t>(end_ - pos_)) {
     send(text);
     return;
   }
@@ -86,8 +96,9 @@ void Output::write_uint(std::uint64_t value) {
 }
 
 void Output::flush() {
-  std::string_view pending(buffer_.data(), static_cast<std::size_t>(pos_ - buffer_.data()));
-  pos_ = buffer_.data();
+  if (bytes_ != nullptr) return keep_in_place();
+  std::string_view pending(base_, static_cast<std::size_t>(pos_ - base_));
+  pos_ = base_;
   if (!pending.empty()) send(pending);
 }
 
@@ -102,6 +113,7 @@ void Output::send(std::string_view bytes) {
   }
   if (bytes_ != nullptr) {
     bytes_->append(bytes);
+    keep_in_place();
     return;
   }
   HiddenWhileWriting hidden(status_);

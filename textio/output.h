@@ -36,7 +36,8 @@ class Output {
 
   explicit Output(int fd, std::size_t capacity = default_capacity);
   explicit Output(std::string& sink, std::size_t capacity = default_capacity);
-  Output(Bytes& sink, std::size_t capacity);
+  // Answers kept in memory are written in place, where they are kept.
+  explicit Output(Bytes& sink);
 
   void put(char c) {
     if (pos_ == end_) flush();
@@ -57,9 +58,9 @@ class Output {
   // Writes everything pending.
   void flush();
   // All the bytes given to the output so far, written or pending.
-  std::size_t written() const { return sent_ + static_cast<std::size_t>(pos_ - buffer_.data()); }
-  // Leaves out the next `bytes` bytes given to the output: they were
-  // written before, by a run over the same input.
+  std::size_t written() const { return sent_ + static_cast<std::size_t>(pos_ - base_); }
+  // Leaves out the next `bytes` bytes given to a descriptor or a string:
+  // they were written before, by a run over the same input.
   void leave_out(std::size_t bytes) { left_out_ = bytes; }
 
   // Counts cases answered, for a progress line.
@@ -75,11 +76,13 @@ class Output {
   // Writing starts at the buffer's start, with room for `capacity` bytes.
   void start(std::size_t capacity);
   void send(std::string_view bytes);
+  void keep_in_place();
 
   int fd_ = -1;
   std::string* sink_ = nullptr;
   Bytes* bytes_ = nullptr;
   Buffer buffer_;
+  char* base_ = nullptr;  // where the bytes not yet sent begin
   char* pos_ = nullptr;
   char* end_ = nullptr;
   std::size_t sent_ = 0;

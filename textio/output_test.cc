@@ -43,5 +43,27 @@ TEST(Output, HoldsBytesUntilFlushed) {
   EXPECT_EQ("pending", sink);
 }
 
+// Answers kept in memory are written where they are kept, after the bytes
+// held already, through every growth of the buffer from a few bytes.
+TEST(Output, WritesIntoBytesInPlace) {
+  char block[8] = "ab";
+  Bytes bytes;
+  bytes.buffer = Buffer::within(block, sizeof block);
+  bytes.length = 2;
+  Output out(bytes);
+  std::string expected = "ab";
+  for (std::size_t size = 0; size < 300; size += 7) {
+    out.write(std::string(size, static_cast<char>('c' + size % 20)));
+    auto value = -static_cast<std::int64_t>(size);
+    out.write_int(value);
+    out.put('\n');
+    expected += std::string(size, static_cast<char>('c' + size % 20)) + std::to_string(value) + "\n";
+    EXPECT_EQ(expected.size() - 2, out.written());
+    if (size % 3 == 0) out.flush();
+  }
+  out.flush();
+  EXPECT_EQ(expected, bytes.view());
+}
+
 }  // namespace
 }  // namespace textio

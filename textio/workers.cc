@@ -6,7 +6,7 @@ void run_job(void (&loop)(Input&, Output&), Job& job) {
   job.out.length = 0;
   job.error.reset();
   job.failure = nullptr;
-  Output out(job.out, std::size_t{1} << 16);
+  Output out(job.out);
   Input in(job.piece, &out, nullptr);
   try {
     loop(in, out);
