@@ -22,9 +22,9 @@ class StatusLine {
   ~StatusLine() = default;
 };
 
-// Buffers output and writes it with write(2), or adds it to bytes held in
-// memory (the answers of a piece of the input, until their turn comes), or
-// to a string (for tests and fuzz targets). A failed write throws
+// Buffers output and writes it with write(2), or to a string (for tests and
+// fuzz targets), or writes it in place into bytes held in memory (the
+// answers of a piece of the input, until their turn comes). A failed write throws
 // SystemError; a broken pipe ends the process the way it ends any Unix
 // filter.
 class Output {

@@ -57,7 +57,9 @@ TEST(Output, WritesIntoBytesInPlace) {
     auto value = -static_cast<std::int64_t>(size);
     out.write_int(value);
     out.put('\n');
-    expected += std::string(size, static_cast<char>('c' + size % 20)) + std::to_string(value) + "\n";
+    out.write_pair(INT64_MIN, value);
+    expected += std::string(size, static_cast<char>('c' + size % 20)) + std::to_string(value) + "\n" +
+                std::to_string(INT64_MIN) + " " + std::to_string(value) + "\n";
     EXPECT_EQ(expected.size() - 2, out.written());
     if (size % 3 == 0) out.flush();
   }
