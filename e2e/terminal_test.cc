@@ -25,6 +25,10 @@ class Terminal {
     folder_ = ::mkdtemp(pattern.data());
     tmux_ = "tmux -S '" + (folder_ / "socket").string() + "' -f /dev/null ";
     EXPECT_EQ(0, std::system((tmux_ + "new-session -d -x 200 -y 40 \"env PS1='$ ' sh\"").c_str()));
+    // Keys typed before the shell's first prompt are echoed above it, and
+    // the first answer would then share the prompt's line.
+    std::string seen;
+    EXPECT_TRUE(wait_for("$", seen)) << seen;
   }
   ~Terminal() {
     std::system((tmux_ + "kill-server").c_str());
