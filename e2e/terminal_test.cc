@@ -25,10 +25,7 @@ class Terminal {
     folder_ = ::mkdtemp(pattern.data());
     tmux_ = "tmux -S '" + (folder_ / "socket").string() + "' -f /dev/null ";
     EXPECT_EQ(0, std::system((tmux_ + "new-session -d -x 200 -y 40 \"env PS1='$ ' sh\"").c_str()));
-    // Keys typed before the shell's first prompt are echoed above it, and
-    // the first answer would then share the prompt's line.
-    std::string seen;
-    EXPECT_TRUE(wait_for("$", seen)) << seen;
+    wait_for_prompt();
   }
   ~Terminal() {
     std::system((tmux_ + "kill-server").c_str());
@@ -51,6 +48,21 @@ class Terminal {
     for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pane)) > 0;) screen.append(chunk, got);
     ::pclose(pane);
     return screen;
+  }
+
+  // Waits until the shell's prompt ends the screen. Keys typed before it
+  // is shown are echoed above it, and the answers of the command they
+  // make would then share the prompt's line.
+  void wait_for_prompt() {
+    auto deadline = std::chrono::steady_clock::now() + 20s;
+    std::string screen;
+    while (std::chrono::steady_clock::now() < deadline) {
+      screen = capture();
+      std::string shown = screen.substr(0, screen.find_last_not_of('\n') + 1);
+      if (shown.substr(shown.rfind('\n') + 1) == "$") return;
+      std::this_thread::sleep_for(50ms);
+    }
+    ADD_FAILURE() << "no prompt:\n" << screen;
   }
 
   // Waits until the screen shows `text`; false after the timeout. Every
@@ -117,6 +129,7 @@ TEST(Progress, IsErasedWhenTheRunIsInterrupted) {
   std::string seen;
   ASSERT_TRUE(terminal.wait_for(progress, seen)) << seen;
   terminal.keys("C-c");
+  terminal.wait_for_prompt();
   terminal.type(shows_done(1));
   ASSERT_TRUE(terminal.wait_for(done(1), seen)) << seen;
   std::string screen = terminal.capture();
@@ -133,6 +146,7 @@ TEST(Progress, IsNeverDrawnWhenNotWanted) {
   ASSERT_TRUE(terminal.wait_for(done(1), seen)) << seen;
   EXPECT_EQ(std::string::npos, seen.find(progress)) << seen;
   EXPECT_EQ(0U, std::filesystem::file_size(err));
+  terminal.wait_for_prompt();
   terminal.type(program_path("digitmul") + "; " + shows_done(2));
   terminal.type("7 8");
   ASSERT_TRUE(terminal.wait_for("\n56\n", seen)) << seen;
