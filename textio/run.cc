@@ -107,7 +107,7 @@ void answer_all_cases(const Program& program, unsigned jobs, Sources& sources, O
     program.loop(in, out);
     return;
   }
-  answer_in_pieces(program.loop, program.find_cut, sources, out, Plan{jobs});
+  answer_in_pieces(program.loop, program.find_cut, sources, out, Plan{jobs, program.piece_size});
 }
 
 // Runs the loop; the message that ends the run, if any. An input that

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+
 #include "textio/cuts.h"
 #include "textio/input.h"
 #include "textio/output.h"
+#include "textio/pieces.h"
 
 namespace textio {
 
@@ -18,6 +21,8 @@ struct Program {
   // Where its input may be cut into pieces answered side by side; nullptr
   // when every case depends on the ones before it.
   FindCut find_cut;
+  // About how many bytes of input a thread answers at a time.
+  std::size_t piece_size = Plan::default_piece_size;
 };
 
 // Runs a program as its command line asks: its loop over the inputs named
