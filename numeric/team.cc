@@ -14,7 +14,7 @@ void wait_for_change(const std::atomic<std::uint32_t>& value, std::uint32_t old)
 
 }  // namespace
 
-Team::Team(unsigned threads) : size_(threads == 0 ? 1 : threads) {}
+Team::Team(unsigned threads) : size_(threads == 0 ? 1 : threads), stretches_(new Stretch[size_]) {}
 
 Team::~Team() {
   stopping_.store(true);
@@ -24,29 +24,32 @@ Team::~Team() {
 }
 
 void Team::start_threads() {
-  for (unsigned i = 1; i < size_; ++i) threads_.emplace_back([this] { serve(); });
+  for (unsigned i = 1; i < size_; ++i) threads_.emplace_back([this, i] { serve(i); });
 }
 
-void Team::serve() {
+void Team::serve(unsigned member) {
   std::uint32_t seen = 0;
   for (;;) {
     wait_for_change(generation_, seen);
     seen = generation_.load(std::memory_order_acquire);
     if (stopping_.load()) return;
-    take_tasks();
+    take_tasks(member);
     if (busy_helpers_.fetch_sub(1, std::memory_order_acq_rel) == 1) busy_helpers_.notify_one();
   }
 }
 
-void Team::take_tasks() {
-  for (;;) {
-    std::size_t task = next_task_.fetch_add(1, std::memory_order_relaxed);
-    if (task >= tasks_) return;
-    try {
-      call_(context_, task);
-    } catch (...) {
-      std::lock_guard lock(failure_mutex_);
-      if (!failure_) failure_ = std::current_exception();
+void Team::take_tasks(unsigned member) {
+  for (unsigned k = 0; k < size_; ++k) {
+    Stretch& stretch = stretches_[(member + k) % size_];
+    for (;;) {
+      const std::size_t task = stretch.next.fetch_add(1, std::memory_order_relaxed);
+      if (task >= stretch.end) break;
+      try {
+        call_(context_, task);
+      } catch (...) {
+        std::lock_guard lock(failure_mutex_);
+        if (!failure_) failure_ = std::current_exception();
+      }
     }
   }
 }
@@ -62,13 +65,15 @@ void Team::run_tasks(std::size_t tasks, Call call, void* context) {
   if (threads_.empty()) start_threads();
   call_ = call;
   context_ = context;
-  tasks_ = tasks;
-  next_task_.store(0, std::memory_order_relaxed);
+  for (unsigned member = 0; member < size_; ++member) {
+    stretches_[member].next.store(tasks * member / size_, std::memory_order_relaxed);
+    stretches_[member].end = tasks * (member + 1) / size_;
+  }
   failure_ = nullptr;
   busy_helpers_.store(static_cast<std::uint32_t>(threads_.size()), std::memory_order_relaxed);
   generation_.fetch_add(1, std::memory_order_release);
   generation_.notify_all();
-  take_tasks();
+  take_tasks(0);
   for (std::uint32_t busy = busy_helpers_.load(std::memory_order_acquire); busy != 0;
        busy = busy_helpers_.load(std::memory_order_acquire)) {
     wait_for_change(busy_helpers_, busy);

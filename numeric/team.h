@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -13,9 +14,11 @@ namespace numeric {
 
 // Threads that share the work of one large computation. run(tasks, body)
 // calls body(i) once for every i in [0, tasks), on the calling thread and
-// the team's other threads, and returns when all calls are done. Tasks are
-// handed out as threads come free, so each task must write only data of
-// its own: then the result never depends on the team's size or on timing.
+// the team's other threads, and returns when all calls are done. Each
+// thread first takes the tasks of its own stretch of [0, tasks), in order,
+// then helps with the others' stretches as it comes free; so each task
+// must write only data of its own, and then the result never depends on
+// the team's size or on timing.
 class Team {
  public:
   // `threads` in all, counting the caller; the others start at the first
@@ -43,8 +46,17 @@ class Team {
 
   void run_tasks(std::size_t tasks, Call call, void* context);
   void start_threads();
-  void serve();
-  void take_tasks();
+  void serve(unsigned member);
+  void take_tasks(unsigned member);
+
+  // The tasks of one thread's stretch not yet taken, on a cache line of
+  // their own: a thread takes its tasks without contending with the others
+  // until it steals, and consecutive runs give a thread the same part of
+  // the data, which then stays in its core's cache.
+  struct alignas(64) Stretch {
+    std::atomic<std::size_t> next{0};
+    std::size_t end = 0;
+  };
 
   unsigned size_;
   std::mutex running_;  // held by the one run under way
@@ -52,8 +64,7 @@ class Team {
   // The run under way, published by a new `generation`.
   Call call_ = nullptr;
   void* context_ = nullptr;
-  std::size_t tasks_ = 0;
-  std::atomic<std::size_t> next_task_{0};
+  std::unique_ptr<Stretch[]> stretches_;
   std::atomic<std::uint32_t> generation_{0};
   std::atomic<std::uint32_t> busy_helpers_{0};
   std::atomic<bool> stopping_{false};

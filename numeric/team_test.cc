@@ -22,6 +22,21 @@ TEST(NumericTeam, RunsEveryTaskOnceForEverySize) {
   }
 }
 
+TEST(NumericTeam, AFreeThreadTakesTheTasksOfABusyOne) {
+  // The caller's first task waits for every other task, so the helper
+  // must take the rest of the caller's stretch as well as its own.
+  Team team(2);
+  std::atomic<int> done{0};
+  team.run(10, [&](std::size_t i) {
+    if (i == 0) {
+      while (done.load() != 9) std::this_thread::yield();
+    } else {
+      ++done;
+    }
+  });
+  EXPECT_EQ(done.load(), 9);
+}
+
 TEST(NumericTeam, RethrowsAfterEveryOtherTaskEnded) {
   Team team(3);
   std::atomic<int> ended{0};
