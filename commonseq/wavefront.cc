@@ -137,7 +137,7 @@ std::size_t wavefront_length(std::string_view row_line, std::string_view step_li
                              RowKernel kernel, WavefrontShape shape) {
   if (row_line.empty() || step_line.empty()) return 0;
   Wavefront wavefront(row_line, step_line, team.size(), kernel, shape);
-  team.run(wavefront.blocks(), [&wavefront](std::size_t block) {
+  team.run_in_order(wavefront.blocks(), [&wavefront](std::size_t block) {
     try {
       wavefront.advance(block);
     } catch (...) {

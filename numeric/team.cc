@@ -1,5 +1,9 @@
 #include "numeric/team.h"
 
+#include <pthread.h>
+#include <sched.h>
+
+#include <algorithm>
 #include <memory>
 
 #include "numeric/waiting.h"
@@ -10,6 +14,29 @@ namespace {
 // Waits until `value` is no longer `old`.
 void wait_for_change(const std::atomic<std::uint32_t>& value, std::uint32_t old) {
   wait_until(value, [old](std::uint32_t seen) { return seen != old; });
+}
+
+// Binds each of `threads` to a core of its own, on from the one the
+// caller runs on, when the process may use enough cores. Unbound, a
+// thread the caller woke was put on the caller's core here, and the two
+// took turns on it for milliseconds while the other core stood idle.
+void bind_to_cores_of_their_own(std::vector<std::thread>& threads) {
+  cpu_set_t allowed;
+  if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  std::vector<std::size_t> cores;
+  for (std::size_t core = 0; core < CPU_SETSIZE; ++core) {
+    if (CPU_ISSET(core, &allowed)) cores.push_back(core);
+  }
+  if (threads.size() >= cores.size()) return;
+  const int here = ::sched_getcpu();
+  const auto caller = std::find(cores.begin(), cores.end(), static_cast<std::size_t>(std::max(here, 0)));
+  const auto first = static_cast<std::size_t>(caller == cores.end() ? 0 : caller - cores.begin());
+  for (std::size_t i = 0; i < threads.size(); ++i) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cores[(first + 1 + i) % cores.size()], &one);
+    ::pthread_setaffinity_np(threads[i].native_handle(), sizeof one, &one);
+  }
 }
 
 }  // namespace
@@ -25,6 +52,7 @@ Team::~Team() {
 
 void Team::start_threads() {
   for (unsigned i = 1; i < size_; ++i) threads_.emplace_back([this, i] { serve(i); });
+  bind_to_cores_of_their_own(threads_);
 }
 
 void Team::serve(unsigned member) {
@@ -54,7 +82,7 @@ void Team::take_tasks(unsigned member) {
   }
 }
 
-void Team::run_tasks(std::size_t tasks, Call call, void* context) {
+void Team::run_tasks(std::size_t tasks, Handout handout, Call call, void* context) {
   auto alone = [&] {
     for (std::size_t i = 0; i < tasks; ++i) call(context, i);
   };
@@ -65,9 +93,13 @@ void Team::run_tasks(std::size_t tasks, Call call, void* context) {
   if (threads_.empty()) start_threads();
   call_ = call;
   context_ = context;
+  // In order, all the tasks make the caller's stretch, which every other
+  // thread comes to once it finds its own empty.
+  const unsigned stretches = handout == Handout::in_order ? 1 : size_;
   for (unsigned member = 0; member < size_; ++member) {
-    stretches_[member].next.store(tasks * member / size_, std::memory_order_relaxed);
-    stretches_[member].end = tasks * (member + 1) / size_;
+    const std::size_t first = std::min(tasks * member / stretches, tasks);
+    stretches_[member].next.store(first, std::memory_order_relaxed);
+    stretches_[member].end = std::min(tasks * (member + 1) / stretches, tasks);
   }
   failure_ = nullptr;
   busy_helpers_.store(static_cast<std::uint32_t>(threads_.size()), std::memory_order_relaxed);

@@ -22,6 +22,18 @@ TEST(NumericTeam, RunsEveryTaskOnceForEverySize) {
   }
 }
 
+TEST(NumericTeam, RunsTasksThatWaitOnTheOneBeforeInOrder) {
+  for (unsigned size = 1; size <= 5; ++size) {
+    Team team(size);
+    std::vector<std::atomic<bool>> done(50);
+    team.run_in_order(done.size(), [&](std::size_t i) {
+      while (i > 0 && !done[i - 1].load()) std::this_thread::yield();
+      done[i].store(true);
+    });
+    for (std::size_t i = 0; i < done.size(); ++i) ASSERT_TRUE(done[i].load()) << size << " threads, task " << i;
+  }
+}
+
 TEST(NumericTeam, AFreeThreadTakesTheTasksOfABusyOne) {
   // The caller's first task waits for every other task, so the helper
   // must take the rest of the caller's stretch as well as its own.
