@@ -127,10 +127,13 @@ std::string_view Input::read_run(std::size_t most) {
 bool Input::fill() {
   if (ended_) return false;
   if (!more_to_read()) return meet_end();
-  const char* keep = token_ != nullptr ? std::min(token_, pos_) : pos_;
+  const char* keep = pos_;
+  if (token_ != nullptr) keep = std::min(keep, token_);
+  if (held_ != nullptr) keep = std::min(keep, held_);
   auto kept = static_cast<std::size_t>(end_ - keep);
   auto pos_offset = pos_ - keep;
   auto token_offset = token_ != nullptr ? token_ - keep : 0;
+  auto held_offset = held_ != nullptr ? held_ - keep : 0;
   // A token already at the front stays put: copying it over itself on
   // every refill would cost its length each time a small piece arrives.
   if (keep != buffer_.data()) std::memmove(buffer_.data(), keep, kept);
@@ -138,6 +141,7 @@ bool Input::fill() {
   char* front = buffer_.data();
   pos_ = front + pos_offset;
   if (token_ != nullptr) token_ = front + token_offset;
+  if (held_ != nullptr) held_ = front + held_offset;
   end_ = front + kept;
   std::size_t got = read_into(front + kept, buffer_.size() - kept);
   if (got == 0) return meet_end();

@@ -115,6 +115,13 @@ class Input {
   // Where the current token began.
   Location token_location() const { return token_ != nullptr ? token_location_ : location(); }
 
+  // Keeps the buffered bytes from `from` on, read already, in the buffer
+  // until release(), so that a token read before the next one needs no
+  // copy of its own; they may move as more is read, to held().
+  void hold(const char* from) { held_ = from; }
+  const char* held() const { return held_; }
+  void release() { held_ = nullptr; }
+
  private:
   bool skip_space_slow();
   int peek_slow();
@@ -137,6 +144,7 @@ class Input {
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
   const char* token_ = nullptr;
+  const char* held_ = nullptr;
   Location token_location_;
   long line_ = 1;
   std::size_t source_ = 0;

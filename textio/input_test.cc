@@ -137,6 +137,25 @@ TEST(Input, ReadsRunsOfBufferedNonWhitespace) {
   }
 }
 
+TEST(Input, KeepsHeldBytesWhileTheNextTokenIsRead) {
+  // The second token is far longer than the first buffer, so it grows it
+  // while the first is held, and small chunks refill it at every byte.
+  const std::string first = "123", second(Input::default_buffer_size * 3, '7');
+  const std::string text = " " + first + "\n" + second + " 9";
+  for (std::size_t chunk : chunk_sizes) {
+    Input in(text, chunk);
+    ASSERT_TRUE(in.start_token());
+    std::string_view a = in.token_prefix(first.size() + 1);
+    in.advance(in.cursor() + a.size());
+    in.hold(a.data());
+    ASSERT_TRUE(in.start_token());
+    std::string_view b = in.token_prefix(second.size() + 1);
+    EXPECT_EQ(b, second) << chunk;
+    EXPECT_EQ(std::string_view(in.held(), first.size()), first) << chunk;
+    in.release();
+  }
+}
+
 TEST(Input, PeeksWithoutSkippingOrConsuming) {
   for (std::size_t chunk : chunk_sizes) {
     Input in(" \xff\0x"sv, chunk);
