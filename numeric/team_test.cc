@@ -30,7 +30,8 @@ TEST(NumericTeam, RunsTasksThatWaitOnTheOneBeforeInOrder) {
       while (i > 0 && !done[i - 1].load()) std::this_thread::yield();
       done[i].store(true);
     });
-    for (std::size_t i = 0; i < done.size(); ++i) ASSERT_TRUE(done[i].load()) << size << " threads, task " << i;
+    for (std::size_t i = 0; i < done.size(); ++i)
+      ASSERT_TRUE(done[i].load()) << size << " threads, task " << i;
   }
 }
 
