@@ -35,6 +35,23 @@ TEST(NumericTeam, RunsTasksThatWaitOnTheOneBeforeInOrder) {
   }
 }
 
+TEST(NumericTeam, HandsOutTheNextTaskInLineWhenAskedForOrder) {
+  // Task 0 waits until another task starts: in order, that is task 1,
+  // whichever thread took task 0; by stretches it would be the helper's
+  // first, task 50.
+  Team team(2);
+  std::atomic<std::size_t> other{0};
+  team.run_in_order(100, [&](std::size_t i) {
+    if (i == 0) {
+      while (other.load() == 0) std::this_thread::yield();
+    } else {
+      std::size_t none = 0;
+      other.compare_exchange_strong(none, i);
+    }
+  });
+  EXPECT_EQ(other.load(), 1U);
+}
+
 TEST(NumericTeam, AFreeThreadTakesTheTasksOfABusyOne) {
   // The caller's first task waits for every other task, so the helper
   // must take the rest of the caller's stretch as well as its own.
