@@ -68,9 +68,7 @@ class Columns {
   // The parts of column i; none past the summed columns.
   ColumnParts parts(std::size_t i) const {
     if (i >= summed_) return {};
-    const std::size_t points = residues_.points, part = i / points, at = (points - i % points) & (points - 1);
-    return column_parts(residues_.parts[0][part][at], residues_.parts[1][part][at],
-                        residues_.parts[2][part][at]);
+    return column_parts(residues_.residue(0, i), residues_.residue(1, i), residues_.residue(2, i));
   }
 
  private:

@@ -19,6 +19,11 @@ namespace digitmul {
 struct ColumnResidues {
   std::size_t points = 0;
   std::array<std::vector<Points>, transform_primes.size()> parts;
+
+  // Column i modulo prime k.
+  std::uint32_t residue(std::size_t k, std::size_t i) const {
+    return parts[k][i / points][(points - i % points) & (points - 1)];
+  }
 };
 
 // The first `limbs` limbs of the number whose columns these are, put

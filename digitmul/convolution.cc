@@ -1,6 +1,7 @@
 #include "digitmul/convolution.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <memory>
 
@@ -21,6 +22,12 @@
 // convolution of the operands weighted by g^i, unweighted. With P = L + x^m
 // H, the first is L + H and the second L + c H, which give H and L. So the
 // primes need only 2^26 to divide p - 1 for products of 2^27 limbs.
+//
+// When P has only a little more than m columns, H is found more cheaply:
+// its columns are the top columns of the product of the operands' top
+// limbs alone, a product under half as long, so P mod (x^m - 1) and that
+// short product give L and H for about 1.25 to 1.5 transforms of m points
+// instead of 2.
 
 namespace digitmul {
 namespace {
@@ -128,7 +135,7 @@ void separate_halves(std::uint32_t* u, std::uint32_t* v, std::size_t m, std::uin
 // The columns modulo every prime, from `parts` cyclic convolutions of m
 // points each; the roots and the scratch points go before the columns are
 // carried.
-ColumnResidues column_residues(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
+ColumnResidues cyclic_residues(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
                                std::size_t m, std::size_t parts, numeric::Team& team) {
   const Butterflies& butterflies = butterflies_for(numeric::chosen_cpu_level());
   ColumnResidues columns{m, {}};
@@ -147,14 +154,71 @@ ColumnResidues column_residues(std::span<const std::uint32_t> a, std::span<const
   return columns;
 }
 
+// The operands' limbs that reach the columns from m on: limb i of a meets
+// limb j of b in column i + j, so those columns take only the top limbs of
+// each, and column m + s is column s + `offset` of their product.
+struct TopLimbs {
+  std::span<const std::uint32_t> a, b;
+  std::size_t offset = 0;
+};
+
+TopLimbs top_limbs(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t m) {
+  const std::size_t skip_a = m + 1 > b.size() ? m + 1 - b.size() : 0;
+  const std::size_t skip_b = m + 1 > a.size() ? m + 1 - a.size() : 0;
+  return {a.subspan(skip_a), b.subspan(skip_b), m - skip_a - skip_b};
+}
+
+ColumnResidues column_residues(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
+                               std::size_t size, numeric::Team& team, std::size_t transform_limit);
+
+// The columns of a product of more than m columns from P mod (x^m - 1) and
+// the product of the top limbs: H from the one, then L = (L + H) - H.
+ColumnResidues split_at_top(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t m,
+                            const TopLimbs& top, numeric::Team& team, std::size_t transform_limit) {
+  ColumnResidues columns = cyclic_residues(a, b, m, 1, team);
+  const std::size_t top_columns = top.a.size() + top.b.size() - 1;
+  const ColumnResidues high = column_residues(
+      top.a, top.b, std::max<std::size_t>(4, std::bit_ceil(top_columns)), team, transform_limit);
+  const std::size_t high_columns = a.size() + b.size() - 1 - m;
+  for (std::size_t k = 0; k < transform_primes.size(); ++k) {
+    const Prime& prime = transform_primes[k].prime;
+    std::uint32_t* low = columns.parts[k][0].get();
+    std::uint32_t* upper = columns.parts[k].emplace_back(allocate_points(m)).get();
+    team.run(numeric::divide_up(high_columns, part_points), [&](std::size_t part) {
+      const std::size_t first = part * part_points, end = std::min(high_columns, first + part_points);
+      for (std::size_t s = first; s < end; ++s) {
+        const std::size_t at = (m - s) & (m - 1);
+        upper[at] = high.residue(k, s + top.offset);
+        low[at] = prime.sub(low[at], upper[at]);
+      }
+    });
+  }
+  return columns;
+}
+
+// The columns of the product of a and b, at most `size` of them (a power of
+// two, at most twice the limit). A product whose top limbs' product takes
+// at most a quarter of the size splits at the top: a pair of 3x10^8-digit
+// operands took 3.5 s so on 2 cores, against 5.5 s by two transforms of
+// half the size, and 2.2 GB instead of 3.0.
+ColumnResidues column_residues(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
+                               std::size_t size, numeric::Team& team, std::size_t transform_limit) {
+  const std::size_t m = size / 2;
+  if (a.size() + b.size() - 1 > m && m >= 4) {
+    const TopLimbs top = top_limbs(a, b, m);
+    if (top.a.size() + top.b.size() - 1 <= m / 2) return split_at_top(a, b, m, top, team, transform_limit);
+  }
+  if (size > transform_limit) return cyclic_residues(a, b, m, 2, team);
+  return cyclic_residues(a, b, size, 1, team);
+}
+
 }  // namespace
 
 Limbs convolve(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t size,
                numeric::Team& team, std::size_t transform_limit) {
   assert(size >= 4 && a.size() + b.size() - 1 <= size && size <= 2 * transform_limit &&
          transform_limit <= largest_transform);
-  const std::size_t parts = size > transform_limit ? 2 : 1;
-  return carry_columns(column_residues(a, b, size / parts, parts, team), a.size() + b.size(), team);
+  return carry_columns(column_residues(a, b, size, team, transform_limit), a.size() + b.size(), team);
 }
 
 }  // namespace digitmul

@@ -146,9 +146,10 @@ std::string gmp_product(const std::string& a, const std::string& b) {
 }
 
 // Products long enough that every pass is shared out on the team: one
-// transform of 2^17 points, two of 2^16 each, and pieces, each from two
-// transforms; all nines carry across every chunk of the carry pass. Every
-// team size must give GMP's bytes.
+// transform of 2^17 points; one of 2^16 and a shorter product for the top
+// columns; two of 2^16 each; and pieces, each from two transforms. All
+// nines carry across every chunk of the carry pass. Every team size must
+// give GMP's bytes.
 TEST(Multiply, LongProductsAgreeWithGmpOnEveryTeam) {
   struct Case {
     std::size_t first_digits, second_digits, transform_limit;
@@ -158,6 +159,7 @@ TEST(Multiply, LongProductsAgreeWithGmpOnEveryTeam) {
   const Case cases[] = {
       {limbs, limbs, largest_transform, false},
       {limbs, limbs, std::size_t{1} << 16, true},
+      {3 * limbs / 2, 3 * limbs / 2, std::size_t{1} << 16, false},
       {2 * limbs, limbs / 2, std::size_t{1} << 15, false},
   };
   std::mt19937 random(16);
@@ -171,6 +173,36 @@ TEST(Multiply, LongProductsAgreeWithGmpOnEveryTeam) {
       ASSERT_EQ(expected, product_text(a, b, c.transform_limit, team))
           << c.first_digits << " x " << c.second_digits << " digits, transform limit " << c.transform_limit
           << ", " << threads << " threads";
+    }
+  }
+}
+
+// Products a little longer than a transform of m points, whose top
+// columns come from the product of the operands' top limbs alone: that
+// product split the same way again (1090 x 1089 limbs), all of the shorter
+// operand reaching the top columns (4500 x 600), and m at the transform
+// limit (520 x 520 under a limit of 1024).
+TEST(Multiply, AgreesWhenTheTopColumnsComeFromAShorterProduct) {
+  struct Case {
+    std::size_t first_limbs, second_limbs, transform_limit;
+  };
+  const Case cases[] = {
+      {1100, 1100, largest_transform},
+      {1090, 1089, largest_transform},
+      {4500, 600, largest_transform},
+      {520, 520, 1024},
+  };
+  std::mt19937 random(17);
+  for (const Case& c : cases) {
+    for (bool nines : {false, true}) {
+      const std::size_t la = c.first_limbs * limb_digits, lb = c.second_limbs * limb_digits;
+      const std::string a = nines ? std::string(la, '9') : random_digits(random, la);
+      const std::string b = nines ? std::string(lb, '9') : random_digits(random, lb);
+      const std::string expected = gmp_product(a, b);
+      expect_product(expected, a, b, c.transform_limit);
+      numeric::Team team(3);
+      ASSERT_EQ(expected, product_text(a, b, c.transform_limit, team))
+          << la << " x " << lb << " digits on a team of 3";
     }
   }
 }
