@@ -1,22 +1,31 @@
-// Team::run hands out the blocks in order and may run them all on one
-// thread, one after another. So a block waits only for the block to its
-// left, and every carry stays where the block to its right reads it until
-// that block has used it: each block's carries, one byte per step, go into
-// one of two buffers, by the block's parity. A block overwrites carries of
-// the block two to its left only at steps that its left neighbour has
-// published, by which time that neighbour has read them.
+// Whichever thread is free advances a block by a chunk of steps, once the
+// block to its left has published its carries for those steps. A thread
+// keeps the block it holds while the block can advance, so a block's row
+// and match rows stay in one core's cache; when the block must wait, the
+// thread lets it go and takes the leftmost block that can advance. So a
+// faster core advances more of the row: the two cores of this machine at
+// times ran at 1 and 0.6 of one pace, and blocks tied to threads then went
+// at the slower core's pace.
+//
+// Every carry stays where the block to its right reads it until that block
+// has used it: each block's carries, one byte per step, go into one of two
+// buffers, by the block's parity. A block overwrites carries of the block
+// two to its left only at steps that its left neighbour has published, by
+// which time that neighbour has read them.
 #include "commonseq/wavefront.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <vector>
 
-#include "commonseq/block_progress.h"
 #include "commonseq/match_rows.h"
 #include "numeric/divide_up.h"
+#include "numeric/waiting.h"
 
 namespace commonseq {
 namespace {
@@ -39,7 +48,8 @@ std::string steps_matching(std::string_view row_line, std::string_view step_line
 }
 
 // Words per block: at most the shape's, and as many blocks as a multiple
-// of the team's size, so that every thread gets the same share of them.
+// of the team's size, so that threads of equal pace each keep blocks of
+// their own.
 std::size_t even_block_words(std::size_t words, unsigned threads, RowKernel kernel, WavefrontShape shape) {
   std::size_t blocks = round_up(divide_up(words, shape.block_words), threads);
   return round_up(divide_up(words, blocks), kernel.words_per_block);
@@ -67,68 +77,133 @@ class Wavefront {
         chunk_steps_(even_chunk_steps(steps_.size(), threads, shape)),
         block_words_(even_block_words(divide_up(row_line.size(), word_bits), threads, kernel, shape)),
         blocks_(divide_up(row_line.size(), block_words_ * word_bits)),
-        progress_(blocks_),
-        rises_(blocks_, 0) {
+        // Without steps every block is done as it is.
+        blocks_done_(steps_.empty() ? blocks_.size() : 0) {
     for (auto& carries : carries_) carries.resize(steps_.size());
   }
 
-  std::size_t blocks() const { return blocks_; }
-  void advance(std::size_t block);
-  void give_up(std::size_t block) { progress_.give_up(block); }
-  std::size_t length() const { return std::accumulate(rises_.begin(), rises_.end(), std::size_t{0}); }
+  // One thread's share of the work: returns when every block is done, or
+  // when another thread failed.
+  void work();
+  void fail() {
+    failed_.store(true, std::memory_order_relaxed);
+    tick();
+  }
+  std::size_t length() const;
 
  private:
-  void advance_chunk(const MatchRows& rows, std::vector<Word>& row, std::size_t start, std::size_t end,
-                     unsigned char* carries) const;
+  struct alignas(64) Block {
+    std::atomic<std::size_t> published{0};  // steps whose carries are out
+    std::atomic<bool> held{false};
+    // Touched only by the thread that holds the block.
+    bool started = false;
+    MatchRows rows;
+    std::vector<Word> row;
+  };
+
+  bool can_advance(std::size_t block) const;
+  bool advance_some();
+  void advance_held(std::size_t block);
+  void advance_chunk(Block& block, std::size_t index, std::size_t start, std::size_t end);
+  void tick() {
+    ticks_.fetch_add(1, std::memory_order_release);
+    ticks_.notify_all();
+  }
 
   std::string_view row_line_;
   std::string steps_;
   RowKernel kernel_;
   std::size_t chunk_steps_;
   std::size_t block_words_;
-  std::size_t blocks_;
-  BlockProgress progress_;
+  std::vector<Block> blocks_;
   // Per step, the carry out of a block's top word, by the block's parity.
   std::array<std::vector<unsigned char>, 2> carries_;
-  // Per block, the cells at which its part of the last row grows.
-  std::vector<std::size_t> rises_;
+  // Bumped at every chunk published: a thread with no block to advance
+  // waits for it to change.
+  std::atomic<std::uint32_t> ticks_{0};
+  std::atomic<std::size_t> blocks_done_{0};
+  std::atomic<bool> failed_{false};
 };
 
-// The task of one block: its part of the row, over every step.
-void Wavefront::advance(std::size_t block) {
-  std::size_t block_bits = block_words_ * word_bits;
-  MatchRows rows;
-  rows.index(row_line_.substr(block * block_bits, block_bits), block_words_);
-  std::vector<Word> row(block_words_, ~Word{0});
-  unsigned char* carries = carries_[block % 2].data();
-  const unsigned char* left = carries_[(block + 1) % 2].data();
-  for (std::size_t start = 0; start < steps_.size(); start += chunk_steps_) {
-    std::size_t end = std::min(start + chunk_steps_, steps_.size());
-    if (block == 0) {
-      std::fill(carries + start, carries + end, 0);
-    } else {
-      if (!progress_.wait_for(block - 1, end)) {
-        progress_.give_up(block);
-        return;
-      }
-      std::copy(left + start, left + end, carries + start);
+// The ticks are read before anything else: the last block done, or a
+// failure, ticks after it is recorded, so a thread that finds nothing to
+// advance after that read does not wait for a tick that came before it.
+void Wavefront::work() {
+  for (;;) {
+    const std::uint32_t seen = ticks_.load(std::memory_order_acquire);
+    if (blocks_done_.load(std::memory_order_acquire) == blocks_.size() ||
+        failed_.load(std::memory_order_relaxed)) {
+      return;
     }
-    advance_chunk(rows, row, start, end, carries);
-    progress_.publish(block, end);
+    if (!advance_some()) numeric::wait_until(ticks_, [seen](std::uint32_t now) { return now != seen; });
   }
-  for (Word word : row) rises_[block] += static_cast<std::size_t>(std::popcount(~word));
 }
 
-// Steps [start, end), whose carries in are in `carries`; leaves there the
-// carries out.
-void Wavefront::advance_chunk(const MatchRows& rows, std::vector<Word>& row, std::size_t start,
-                              std::size_t end, unsigned char* carries) const {
+// A block can advance while it has steps left and the block to its left
+// has published the carries of its next chunk.
+bool Wavefront::can_advance(std::size_t block) const {
+  const std::size_t done = blocks_[block].published.load(std::memory_order_relaxed);
+  if (done == steps_.size()) return false;
+  return block == 0 || blocks_[block - 1].published.load(std::memory_order_acquire) >=
+                           std::min(done + chunk_steps_, steps_.size());
+}
+
+// Takes the leftmost block that can advance and is free, and advances it
+// while it can; false when there was none.
+bool Wavefront::advance_some() {
+  for (std::size_t block = 0; block < blocks_.size(); ++block) {
+    if (!can_advance(block) || blocks_[block].held.exchange(true, std::memory_order_acquire)) continue;
+    advance_held(block);
+    blocks_[block].held.store(false, std::memory_order_release);
+    return true;
+  }
+  return false;
+}
+
+void Wavefront::advance_held(std::size_t index) {
+  Block& block = blocks_[index];
+  if (!block.started) {
+    const std::size_t block_bits = block_words_ * word_bits;
+    block.rows.index(row_line_.substr(index * block_bits, block_bits), block_words_);
+    block.row.assign(block_words_, ~Word{0});
+    block.started = true;
+  }
+  while (can_advance(index) && !failed_.load(std::memory_order_relaxed)) {
+    const std::size_t start = block.published.load(std::memory_order_relaxed);
+    const std::size_t end = std::min(start + chunk_steps_, steps_.size());
+    advance_chunk(block, index, start, end);
+    block.published.store(end, std::memory_order_release);
+    if (end == steps_.size()) blocks_done_.fetch_add(1, std::memory_order_release);
+    tick();
+  }
+}
+
+// Steps [start, end) of a block, whose carries in come from the block to
+// its left (none for the first); leaves the carries out in its buffer.
+void Wavefront::advance_chunk(Block& block, std::size_t index, std::size_t start, std::size_t end) {
+  unsigned char* carries = carries_[index % 2].data();
+  if (index == 0) {
+    std::fill(carries + start, carries + end, 0);
+  } else {
+    const unsigned char* left = carries_[(index + 1) % 2].data();
+    std::copy(left + start, left + end, carries + start);
+  }
   std::array<const Word*, bytes_per_pass> matches{};
   for (std::size_t j = start; j < end; j += bytes_per_pass) {
     std::size_t count = std::min(bytes_per_pass, end - j);
-    for (std::size_t s = 0; s < count; ++s) matches[s] = rows.row(static_cast<unsigned char>(steps_[j + s]));
-    kernel_.advance(row.data(), row.size(), matches.data(), count, carries + j);
+    for (std::size_t s = 0; s < count; ++s)
+      matches[s] = block.rows.row(static_cast<unsigned char>(steps_[j + s]));
+    kernel_.advance(block.row.data(), block.row.size(), matches.data(), count, carries + j);
   }
+}
+
+// The cells at which the last row grows, over every block.
+std::size_t Wavefront::length() const {
+  std::size_t length = 0;
+  for (const Block& block : blocks_) {
+    for (Word word : block.row) length += static_cast<std::size_t>(std::popcount(~word));
+  }
+  return length;
 }
 
 }  // namespace
@@ -137,11 +212,11 @@ std::size_t wavefront_length(std::string_view row_line, std::string_view step_li
                              RowKernel kernel, WavefrontShape shape) {
   if (row_line.empty() || step_line.empty()) return 0;
   Wavefront wavefront(row_line, step_line, team.size(), kernel, shape);
-  team.run_in_order(wavefront.blocks(), [&wavefront](std::size_t block) {
+  team.run(team.size(), [&wavefront](std::size_t /*share*/) {
     try {
-      wavefront.advance(block);
+      wavefront.work();
     } catch (...) {
-      wavefront.give_up(block);
+      wavefront.fail();
       throw;
     }
   });

@@ -10,13 +10,13 @@ namespace commonseq {
 
 // How the wavefront cuts its work.
 struct WavefrontShape {
-  // The most words of the row that one task advances, a multiple of the
-  // kernel's block: few enough that the task's part of the row and the
+  // The most words of the row in one block, a multiple of the
+  // kernel's block: few enough that the block's part of the row and the
   // match rows of a text's letters stay in the core's own caches, many
   // enough that each pass over them pays for looking up its bytes.
   std::size_t block_words;
-  // Steps a task advances between publishing its carries: the block to its
-  // right starts that many steps behind.
+  // Steps a block advances between publishing its carries: the block to
+  // its right starts that many steps behind.
   std::size_t chunk_steps;
 };
 
@@ -26,11 +26,12 @@ constexpr WavefrontShape default_wavefront_shape{1024, 256};
 
 // Length of the longest common subsequence of the two lines on the threads
 // of `team`. The row of the length table, one bit per byte of `row_line`,
-// is cut into blocks of words; one task advances one block over every byte
-// of `step_line`, and the carries out of its top word at each byte feed the
-// block to its right, which follows a chunk of steps behind. The answer
-// does not depend on the team's size or on timing; memory grows with the
-// length of the lines, not with their product.
+// is cut into blocks of words, each advanced over every byte of `step_line`
+// a chunk of steps at a time by whichever thread is free; the carries out of
+// a block's top word at each byte feed the block to its right, which
+// follows at least a chunk behind. The answer does not depend on the
+// team's size or on timing; memory grows with the length of the lines, not
+// with their product.
 std::size_t wavefront_length(std::string_view row_line, std::string_view step_line, numeric::Team& team,
                              RowKernel kernel, WavefrontShape shape = default_wavefront_shape);
 

@@ -82,7 +82,7 @@ void Team::take_tasks(unsigned member) {
   }
 }
 
-void Team::run_tasks(std::size_t tasks, Handout handout, Call call, void* context) {
+void Team::run_tasks(std::size_t tasks, Call call, void* context) {
   auto alone = [&] {
     for (std::size_t i = 0; i < tasks; ++i) call(context, i);
   };
@@ -93,13 +93,9 @@ void Team::run_tasks(std::size_t tasks, Handout handout, Call call, void* contex
   if (threads_.empty()) start_threads();
   call_ = call;
   context_ = context;
-  // In order, all the tasks make the caller's stretch, which every other
-  // thread comes to once it finds its own empty.
-  const unsigned stretches = handout == Handout::in_order ? 1 : size_;
   for (unsigned member = 0; member < size_; ++member) {
-    const std::size_t first = std::min(tasks * member / stretches, tasks);
-    stretches_[member].next.store(first, std::memory_order_relaxed);
-    stretches_[member].end = std::min(tasks * (member + 1) / stretches, tasks);
+    stretches_[member].next.store(tasks * member / size_, std::memory_order_relaxed);
+    stretches_[member].end = tasks * (member + 1) / size_;
   }
   failure_ = nullptr;
   busy_helpers_.store(static_cast<std::uint32_t>(threads_.size()), std::memory_order_relaxed);

@@ -35,21 +35,11 @@ class Team {
   // from within a task) runs its tasks on the calling thread alone.
   template <class Body>
   void run(std::size_t tasks, Body&& body) {
-    run_tasks(tasks, Handout::by_stretches, caller_of(body),
-              const_cast<void*>(static_cast<const void*>(&body)));
-  }
-
-  // As run, but tasks are handed out one at a time in ascending order, for
-  // tasks that wait on the one before theirs: each thread takes the lowest
-  // task left, so the tasks under way are always the next few in line.
-  template <class Body>
-  void run_in_order(std::size_t tasks, Body&& body) {
-    run_tasks(tasks, Handout::in_order, caller_of(body), const_cast<void*>(static_cast<const void*>(&body)));
+    run_tasks(tasks, caller_of(body), const_cast<void*>(static_cast<const void*>(&body)));
   }
 
  private:
   using Call = void (*)(void* context, std::size_t task);
-  enum class Handout { by_stretches, in_order };
 
   template <class Body>
   static Call caller_of(Body&& /*body*/) {
@@ -57,7 +47,7 @@ class Team {
     return [](void* context, std::size_t i) { (*static_cast<Plain*>(context))(i); };
   }
 
-  void run_tasks(std::size_t tasks, Handout handout, Call call, void* context);
+  void run_tasks(std::size_t tasks, Call call, void* context);
   void start_threads();
   void serve(unsigned member);
   void take_tasks(unsigned member);

@@ -22,36 +22,6 @@ TEST(NumericTeam, RunsEveryTaskOnceForEverySize) {
   }
 }
 
-TEST(NumericTeam, RunsTasksThatWaitOnTheOneBeforeInOrder) {
-  for (unsigned size = 1; size <= 5; ++size) {
-    Team team(size);
-    std::vector<std::atomic<bool>> done(50);
-    team.run_in_order(done.size(), [&](std::size_t i) {
-      while (i > 0 && !done[i - 1].load()) std::this_thread::yield();
-      done[i].store(true);
-    });
-    for (std::size_t i = 0; i < done.size(); ++i)
-      ASSERT_TRUE(done[i].load()) << size << " threads, task " << i;
-  }
-}
-
-TEST(NumericTeam, HandsOutTheNextTaskInLineWhenAskedForOrder) {
-  // Task 0 waits until another task starts: in order, that is task 1,
-  // whichever thread took task 0; by stretches it would be the helper's
-  // first, task 50.
-  Team team(2);
-  std::atomic<std::size_t> other{0};
-  team.run_in_order(100, [&](std::size_t i) {
-    if (i == 0) {
-      while (other.load() == 0) std::this_thread::yield();
-    } else {
-      std::size_t none = 0;
-      other.compare_exchange_strong(none, i);
-    }
-  });
-  EXPECT_EQ(other.load(), 1U);
-}
-
 TEST(NumericTeam, AFreeThreadTakesTheTasksOfABusyOne) {
   // The caller's first task waits for every other task, so the helper
   // must take the rest of the caller's stretch as well as its own.
