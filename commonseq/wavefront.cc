@@ -19,7 +19,6 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -95,8 +94,8 @@ class Wavefront {
   struct alignas(64) Block {
     std::atomic<std::size_t> published{0};  // steps whose carries are out
     std::atomic<bool> held{false};
-    // Touched only by the thread that holds the block.
-    bool started = false;
+    // Touched only by the thread that holds the block; the row is empty
+    // until the block's first chunk.
     MatchRows rows;
     std::vector<Word> row;
   };
@@ -162,11 +161,10 @@ bool Wavefront::advance_some() {
 
 void Wavefront::advance_held(std::size_t index) {
   Block& block = blocks_[index];
-  if (!block.started) {
+  if (block.row.empty()) {
     const std::size_t block_bits = block_words_ * word_bits;
     block.rows.index(row_line_.substr(index * block_bits, block_bits), block_words_);
     block.row.assign(block_words_, ~Word{0});
-    block.started = true;
   }
   while (can_advance(index) && !failed_.load(std::memory_order_relaxed)) {
     const std::size_t start = block.published.load(std::memory_order_relaxed);
