@@ -10,12 +10,23 @@ namespace {
 
 __extension__ typedef __int128 int128;
 
+constexpr std::int64_t small_start = std::int64_t{1} << 30;
+constexpr std::int64_t small_target = std::int64_t{1} << 60;
+
 }  // namespace
 
 // With A = 2S + 1, the run from S through S + g reaches D when
 // 2g + A >= sqrt(E), E = A^2 - 8(S - D) = (2S - 1)^2 + 8D. So the answer's g
 // is the smallest with 2g + A >= ceil(sqrt(E)), which is exact in integers.
 std::int64_t first_term(std::int64_t start, std::int64_t target) {
+  // Within these bounds E stays below 2^64 and the root below 2^32, so the
+  // steps fit 64 bits, which costs less than 128.
+  if (start >= -small_start && start <= small_start && target <= small_target) {
+    std::uint64_t s2 = static_cast<std::uint64_t>(2 * start - 1);
+    std::uint64_t e = s2 * s2 + 8 * static_cast<std::uint64_t>(target);
+    auto root = static_cast<std::int64_t>(numeric::isqrt64_ceil(e));
+    return start + ((root - (2 * start + 1) + 1) >> 1);
+  }
   int128 s = start;
   int128 a = 2 * s + 1;
   auto e = static_cast<numeric::uint128>((2 * s - 1) * (2 * s - 1) + 8 * int128{target});

@@ -49,7 +49,13 @@ TEST(FirstTerm, IsExactUpToTheLimit) {
                                                               {0, exact_limit},
                                                               {exact_limit, 1},
                                                               {1, exact_limit},
-                                                              {-exact_limit + 1, exact_limit}};
+                                                              {-exact_limit + 1, exact_limit},
+                                                              // Either side of where 64-bit steps end.
+                                                              {1 << 30, std::int64_t{1} << 60},
+                                                              {-(1 << 30), std::int64_t{1} << 60},
+                                                              {(1 << 30) + 1, std::int64_t{1} << 60},
+                                                              {-(1 << 30) - 1, (std::int64_t{1} << 60) + 1},
+                                                              {1 << 30, (std::int64_t{1} << 60) + 1}};
   for (int i = 0; i < 100000; ++i)
     pairs.emplace_back(any_start(random) >> (i % 50), any_target(random) >> (i % 63));
   for (auto [start, target] : pairs) {
