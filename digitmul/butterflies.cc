@@ -2,9 +2,7 @@
 
 #include <initializer_list>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
+#include "digitmul/lanes.h"
 
 namespace digitmul {
 namespace {
@@ -74,39 +72,7 @@ constexpr Butterflies portable_forms{stage_portable<forward_butterfly>,
 
 #if defined(__x86_64__)
 
-#define AVX2 __attribute__((target("avx2")))
-
-// Eight residues at once, with the arithmetic of Prime. A residue that went
-// below zero wraps to at least 2^32 - p, so the unsigned minimum of x and
-// x + p (or x - p) picks the one in [0, p).
-struct Lanes {
-  __m256i p, neg_inverse;
-
-  AVX2 explicit Lanes(const Prime& prime)
-      : p(_mm256_set1_epi32(static_cast<int>(prime.p))),
-        neg_inverse(_mm256_set1_epi32(static_cast<int>(prime.neg_inverse))) {}
-
-  AVX2 __m256i add(__m256i a, __m256i b) const {
-    __m256i sum = _mm256_add_epi32(a, b);
-    return _mm256_min_epu32(sum, _mm256_sub_epi32(sum, p));
-  }
-  AVX2 __m256i sub(__m256i a, __m256i b) const {
-    __m256i difference = _mm256_sub_epi32(a, b);
-    return _mm256_min_epu32(difference, _mm256_add_epi32(difference, p));
-  }
-  // The even and odd lanes are multiplied apart, 32 by 32 bits into 64;
-  // the high halves of the sums t + m p are the results.
-  AVX2 __m256i mul(__m256i a, __m256i b) const {
-    __m256i even = reduce_wide(_mm256_mul_epu32(a, b));
-    __m256i odd = reduce_wide(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), _mm256_srli_epi64(b, 32)));
-    return sub(_mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA), p);
-  }
-  // t + m p, whose low half is zero, for the 64-bit products t.
-  AVX2 __m256i reduce_wide(__m256i t) const {
-    __m256i m = _mm256_mul_epu32(t, neg_inverse);
-    return _mm256_add_epi64(t, _mm256_mul_epu32(m, p));
-  }
-};
+#define AVX2 DIGITMUL_AVX2
 
 AVX2 __m256i load(const std::uint32_t* at) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));

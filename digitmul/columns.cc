@@ -1,7 +1,10 @@
 #include "digitmul/columns.h"
 
 #include <algorithm>
+#include <array>
 
+#include "digitmul/column_parts.h"
+#include "numeric/cpu.h"
 #include "numeric/divide_up.h"
 
 // Each column is put together from its residues as c0 + c1 B + c2 B^2 (B
@@ -20,50 +23,19 @@ __extension__ using Wide = unsigned __int128;
 
 constexpr std::uint64_t p0 = transform_primes[0].prime.p, p1 = transform_primes[1].prime.p,
                         p2 = transform_primes[2].prime.p;
-constexpr std::uint64_t p0p1 = p0 * p1;
 constexpr std::uint64_t base = limb_base;
 
 // A column sum counts at most one product of limbs per point of the
 // largest transform's twice-as-long product.
-static_assert(Wide{largest_transform} * (limb_base - 1) * (limb_base - 1) < Wide{p0p1} * p2,
+static_assert(Wide{largest_transform} * (limb_base - 1) * (limb_base - 1) < Wide{p0} * p1 * p2,
               "a column sum must stay below the product of the primes");
-// p0 and p0 * p1 in base B, below B^2 and B^3.
-static_assert(p0 < base * base && p0p1 / base / base < base);
-constexpr std::uint64_t p0_low = p0 % base, p0_high = p0 / base;
-constexpr std::uint64_t p0p1_low = p0p1 % base, p0p1_middle = p0p1 / base % base,
-                        p0p1_high = p0p1 / base / base;
-// The parts stay within 64 bits, and so does a limb's sum of three of them
-// and a carry.
-static_assert((p0 + (p1 + p2) * base) * 4 < UINT64_MAX);
 
 constexpr std::size_t chunk_columns = std::size_t{1} << 16;
 
-// a^-1 modulo a prime m below 2^32.
-constexpr std::uint64_t inverse(std::uint64_t a, std::uint64_t m) {
-  std::uint64_t result = 1;
-  for (std::uint64_t e = m - 2, f = a % m; e > 0; e >>= 1, f = f * f % m) {
-    if (e & 1) result = result * f % m;
-  }
-  return result;
-}
-
-// A column's value r0 + p0 y1 + p0 p1 y2 (the Chinese remainder theorem)
-// as c0 + c1 B + c2 B^2.
-struct ColumnParts {
-  std::uint64_t c0 = 0, c1 = 0, c2 = 0;
-};
-
-ColumnParts column_parts(std::uint64_t r0, std::uint64_t r1, std::uint64_t r2) {
-  constexpr std::uint64_t inverse_p0_mod_p1 = inverse(p0, p1), inverse_p0p1_mod_p2 = inverse(p0p1 % p2, p2);
-  std::uint64_t y1 = (r1 + p1 - r0 % p1) * inverse_p0_mod_p1 % p1;
-  std::uint64_t x01 = r0 + p0 * y1;  // the column modulo p0 * p1
-  std::uint64_t y2 = (r2 + p2 - x01 % p2) * inverse_p0p1_mod_p2 % p2;
-  return {r0 + y1 * p0_low + y2 * p0p1_low, y1 * p0_high + y2 * p0p1_middle, y2 * p0p1_high};
-}
-
 class Columns {
  public:
-  Columns(const ColumnResidues& residues, std::size_t summed) : residues_(residues), summed_(summed) {}
+  Columns(const ColumnResidues& residues, std::size_t summed)
+      : residues_(residues), summed_(summed), eight_(eight_columns_for(numeric::chosen_cpu_level())) {}
 
   // The parts of column i; none past the summed columns.
   ColumnParts parts(std::size_t i) const {
@@ -71,25 +43,62 @@ class Columns {
     return column_parts(residues_.residue(0, i), residues_.residue(1, i), residues_.residue(2, i));
   }
 
+  // The parts of columns i to i + 7 at once, when they are summed and their
+  // residues lie in one part, in one run backwards; false otherwise.
+  bool eight_parts(std::size_t i, EightColumnParts& parts) const {
+    const std::size_t points = residues_.points, offset = i % points;
+    if (i + 8 > summed_ || offset == 0 || offset + 8 > points) return false;
+    std::array<const std::uint32_t*, 3> backwards;
+    for (std::size_t k = 0; k < backwards.size(); ++k)
+      backwards[k] = residues_.parts[k][i / points].get() + (points - offset - 7);
+    eight_(backwards, parts);
+    return true;
+  }
+
  private:
   const ColumnResidues& residues_;
   std::size_t summed_;
+  EightColumns eight_;
+};
+
+// Limbs carried from zero: each takes c0 of its column, c1 of the one
+// before and c2 of the one before that.
+class Carry {
+ public:
+  Carry(const ColumnParts& two_before, const ColumnParts& one_before)
+      : c2_two_before_(two_before.c2), c2_one_before_(one_before.c2), c1_one_before_(one_before.c1) {}
+
+  std::uint32_t next_limb(std::uint64_t c0, std::uint64_t c1, std::uint64_t c2) {
+    carry_ += c0 + c1_one_before_ + c2_two_before_;
+    c2_two_before_ = c2_one_before_;
+    c2_one_before_ = c2;
+    c1_one_before_ = c1;
+    auto limb = static_cast<std::uint32_t>(carry_ % base);
+    carry_ /= base;
+    return limb;
+  }
+  std::uint64_t out() const { return carry_; }
+
+ private:
+  std::uint64_t carry_ = 0, c2_two_before_, c2_one_before_, c1_one_before_;
 };
 
 // Limbs [first, end) carried from zero into product; returns the carry out.
 std::uint64_t carry_chunk(const Columns& columns, std::size_t first, std::size_t end, Limbs& product) {
-  ColumnParts two_before = first >= 2 ? columns.parts(first - 2) : ColumnParts{};
-  ColumnParts one_before = first >= 1 ? columns.parts(first - 1) : ColumnParts{};
-  std::uint64_t carry = 0;
-  for (std::size_t i = first; i < end; ++i) {
-    const ColumnParts here = columns.parts(i);
-    carry += here.c0 + one_before.c1 + two_before.c2;
-    product[i] = static_cast<std::uint32_t>(carry % base);
-    carry /= base;
-    two_before = one_before;
-    one_before = here;
+  Carry carry(first >= 2 ? columns.parts(first - 2) : ColumnParts{},
+              first >= 1 ? columns.parts(first - 1) : ColumnParts{});
+  EightColumnParts eight;
+  for (std::size_t i = first; i < end;) {
+    if (i + 8 <= end && columns.eight_parts(i, eight)) {
+      for (std::size_t j = 0; j < 8; ++j)
+        product[i + j] = carry.next_limb(eight.c0[j], eight.c1[j], eight.c2[j]);
+      i += 8;
+    } else {
+      const ColumnParts here = columns.parts(i);
+      product[i++] = carry.next_limb(here.c0, here.c1, here.c2);
+    }
   }
-  return carry;
+  return carry.out();
 }
 
 // Adds carry into product from limb `at` on.
