@@ -12,6 +12,13 @@ constexpr std::uint64_t p0 = transform_primes[0].prime.p, p1 = transform_primes[
 constexpr std::uint64_t p0p1 = p0 * p1;
 constexpr std::uint64_t base = limb_base;
 
+// A column sum counts at most one product of limbs per point of the
+// largest transform's twice-as-long product, and the parts stand for the
+// one number below the product of the primes with the column's residues.
+__extension__ using Wide = unsigned __int128;
+static_assert(Wide{largest_transform} * (limb_base - 1) * (limb_base - 1) < Wide{p0p1} * p2,
+              "a column sum must stay below the product of the primes");
+
 // p0 and p0 * p1 in base B, below B^2 and B^3.
 static_assert(p0 < base * base && p0p1 / base / base < base);
 constexpr std::uint64_t p0_low = p0 % base, p0_high = p0 / base;

@@ -19,17 +19,7 @@
 namespace digitmul {
 namespace {
 
-__extension__ using Wide = unsigned __int128;
-
-constexpr std::uint64_t p0 = transform_primes[0].prime.p, p1 = transform_primes[1].prime.p,
-                        p2 = transform_primes[2].prime.p;
 constexpr std::uint64_t base = limb_base;
-
-// A column sum counts at most one product of limbs per point of the
-// largest transform's twice-as-long product.
-static_assert(Wide{largest_transform} * (limb_base - 1) * (limb_base - 1) < Wide{p0} * p1 * p2,
-              "a column sum must stay below the product of the primes");
-
 constexpr std::size_t chunk_columns = std::size_t{1} << 16;
 
 class Columns {
