@@ -1,11 +1,8 @@
 #include "numeric/team.h"
 
-#include <pthread.h>
-#include <sched.h>
-
-#include <algorithm>
 #include <memory>
 
+#include "numeric/cores.h"
 #include "numeric/waiting.h"
 
 namespace numeric {
@@ -14,29 +11,6 @@ namespace {
 // Waits until `value` is no longer `old`.
 void wait_for_change(const std::atomic<std::uint32_t>& value, std::uint32_t old) {
   wait_until(value, [old](std::uint32_t seen) { return seen != old; });
-}
-
-// Binds each of `threads` to a core of its own, on from the one the
-// caller runs on, when the process may use enough cores. Unbound, a
-// thread the caller woke was put on the caller's core here, and the two
-// took turns on it for milliseconds while the other core stood idle.
-void bind_to_cores_of_their_own(std::vector<std::thread>& threads) {
-  cpu_set_t allowed;
-  if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
-  std::vector<std::size_t> cores;
-  for (std::size_t core = 0; core < CPU_SETSIZE; ++core) {
-    if (CPU_ISSET(core, &allowed)) cores.push_back(core);
-  }
-  if (threads.size() >= cores.size()) return;
-  const int here = ::sched_getcpu();
-  const auto caller = std::find(cores.begin(), cores.end(), static_cast<std::size_t>(std::max(here, 0)));
-  const auto first = static_cast<std::size_t>(caller == cores.end() ? 0 : caller - cores.begin());
-  for (std::size_t i = 0; i < threads.size(); ++i) {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(cores[(first + 1 + i) % cores.size()], &one);
-    ::pthread_setaffinity_np(threads[i].native_handle(), sizeof one, &one);
-  }
 }
 
 }  // namespace
@@ -52,7 +26,9 @@ Team::~Team() {
 
 void Team::start_threads() {
   for (unsigned i = 1; i < size_; ++i) threads_.emplace_back([this, i] { serve(i); });
-  bind_to_cores_of_their_own(threads_);
+  std::vector<pthread_t> handles;
+  for (std::thread& thread : threads_) handles.push_back(thread.native_handle());
+  bind_to_cores_of_their_own(handles);
 }
 
 void Team::serve(unsigned member) {

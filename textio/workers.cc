@@ -1,5 +1,7 @@
 #include "textio/workers.h"
 
+#include "numeric/cores.h"
+
 namespace textio {
 
 void run_job(void (&loop)(Input&, Output&), Job& job) {
@@ -30,6 +32,9 @@ Workers::~Workers() {
 }
 
 // The threads start with the second job: a run of one piece needs none.
+// Each gets a core of its own: left to the system here, a thread woken for
+// a job was at times put on the core of the thread that woke it, and the
+// two took turns there for a whole run, a third longer than side by side.
 void Workers::add(Job& job) {
   bool start = false;
   {
@@ -39,8 +44,12 @@ void Workers::add(Job& job) {
   }
   if (start) {
     threads_.reserve(count_);
-    for (unsigned i = 0; i < count_; ++i)
+    std::vector<pthread_t> handles;
+    for (unsigned i = 0; i < count_; ++i) {
       threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+      handles.push_back(threads_.back().native_handle());
+    }
+    numeric::bind_to_cores_of_their_own(handles);
   }
   added_.notify_one();
 }
