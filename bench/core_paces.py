@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
 """Prints the pace of the cores on plain compute.
 
-Usage: core_paces.py FILE
+Usage: core_paces.py FILE [--wait SECONDS]
 
 The fastest of three runs of sha256sum over FILE on each core the process
 may use, alone, and then on all of them at once. A shared host may run its
 cores at unequal paces, or slow each when all are busy; then no job count
-reaches the cores times one run.
+reaches the cores times one run. With --wait it measures again, every ten
+seconds, until the cores keep one pace (each alone within a tenth of the
+fastest, and all at once giving at least nine tenths of the cores times the
+fastest alone), or until SECONDS have passed, and says which.
 """
 import os
 import subprocess
 import sys
 import time
+
+EVEN = 0.9
 
 
 def seconds(path, cores):
@@ -23,14 +28,33 @@ def seconds(path, cores):
     return time.perf_counter() - start
 
 
-def main():
-    path = sys.argv[1]
-    cores = sorted(os.sched_getaffinity(0))
+def measure(path, cores):
+    """The line that tells the pace, and whether the cores keep one."""
     alone = [min(seconds(path, [core]) for _ in range(3)) for core in cores]
     together = min(seconds(path, cores) for _ in range(3))
+    gain = len(cores) * min(alone) / together
     paces = ", ".join(f"{core} {s:.3f} s" for core, s in zip(cores, alone))
-    print(f"sha256sum of {os.path.getsize(path) / 1e6:.0f} MB alone on core {paces}; "
-          f"on all at once {together:.3f} s: {len(cores) * min(alone) / together:.2f}x the fastest alone")
+    line = (f"sha256sum of {os.path.getsize(path) / 1e6:.0f} MB alone on core {paces}; "
+            f"on all at once {together:.3f} s: {gain:.2f}x the fastest alone")
+    even = min(alone) >= EVEN * max(alone) and gain >= EVEN * len(cores)
+    return line, even
+
+
+def main():
+    path = sys.argv[1]
+    wait = float(sys.argv[3]) if len(sys.argv) > 3 and sys.argv[2] == "--wait" else None
+    cores = sorted(os.sched_getaffinity(0))
+    deadline = time.monotonic() + (wait or 0)
+    line, even = measure(path, cores)
+    print(line, flush=True)
+    if wait is None:
+        return
+    while not even and time.monotonic() < deadline:
+        time.sleep(10)
+        line, even = measure(path, cores)
+        print(line, flush=True)
+    print("the cores keep one pace" if even else f"the cores did not keep one pace within {wait:.0f} s",
+          flush=True)
 
 
 if __name__ == "__main__":

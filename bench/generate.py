@@ -138,6 +138,14 @@ def digitmul_pairs(out, rng):
         out.write(random_digits(rng, 600) + " " + random_digits(rng, 600) + "\n")
 
 
+def digitmul_manypairs(out, rng):
+    """30,000 pairs of random 600-digit operands, one pair a line: the
+    3000 pairs answer in a few milliseconds, about what a process takes to
+    start, which would blur how the cores share the work."""
+    for _ in range(30000):
+        out.write("".join(rng.choices("0123456789", k=600)) + " " + "".join(rng.choices("0123456789", k=600)) + "\n")
+
+
 def digitmul_long(out, rng):
     """One pair of 100,000-digit operands."""
     out.write(random_digits(rng, 100_000) + " " + random_digits(rng, 100_000) + "\n")
@@ -159,6 +167,7 @@ WORKLOADS = {
     "commonseq-long": commonseq_long,
     "commonseq-huge": commonseq_huge,
     "digitmul-pairs": digitmul_pairs,
+    "digitmul-manypairs": digitmul_manypairs,
     "digitmul-long": digitmul_long,
     "digitmul-longpairs": digitmul_longpairs,
     "digitmul-huge": digitmul_huge,

@@ -17,13 +17,26 @@ size() { awk -v b="$(stat -c %s "$1")" 'BEGIN { if (b < 1e5) printf "%.1f KB", b
 # Median times in seconds of the commands, side by side.
 side_by_side() { python3 bench/side_by_side.py "$RUNS" "$@"; }
 
-# random_digits_pair DIGITS FILE: one seeded pair of DIGITS-digit operands
-# into FILE (once), by bench/random_digits.cc, which is fast enough for
-# hundreds of millions of digits.
+# random_digits_pair DIGITS FILE [PAIRS]: one seeded pair (or PAIRS pairs)
+# of DIGITS-digit operands into FILE (once), by bench/random_digits.cc, which
+# is fast enough for hundreds of millions of digits.
 random_digits_pair() {
   [ "$DATA/random_digits" -nt bench/random_digits.cc ] ||
     g++ -O2 -std=c++20 -o "$DATA/random_digits" bench/random_digits.cc >&2
-  [ -s "$2" ] || "$DATA/random_digits" "$1" 20261211 >"$2"
+  [ -s "$2" ] || "$DATA/random_digits" "$1" 20261211 "${3:-1}" >"$2"
+}
+
+# even_cores: waits until the cores keep one pace (bench/core_paces.py), at
+# most PACE_WAIT seconds (default 600), printing their pace; after a wait
+# in vain, the rest of the run waits no more. On this shared host a core at
+# times ran at two thirds of the other's pace for an hour: then no job count
+# can show what the program does with the cores.
+PACE_WAIT=${PACE_WAIT:-600}
+even_cores() {
+  local input=$DATA/squarepath-32bit.txt verdict
+  [ -s "$input" ] || python3 bench/generate.py squarepath-32bit "$input"
+  verdict=$(python3 bench/core_paces.py "$input" --wait "$PACE_WAIT" | tee /dev/stderr | tail -n 1)
+  [ "$verdict" = "the cores keep one pace" ] || PACE_WAIT=0
 }
 
 # Peak resident memory of a command, in MB.

@@ -1,7 +1,7 @@
-// Writes one pair of seeded random operands of DIGITS digits each, on one
-// line, the first digit of each nonzero: Python takes minutes for the
-// hundreds of millions of digits the largest products need.
-// Usage: random_digits DIGITS SEED >FILE
+// Writes PAIRS (default 1) pairs of seeded random operands of DIGITS digits
+// each, a pair a line, the first digit of each nonzero: Python takes
+// minutes for the hundreds of millions of digits the largest products need.
+// Usage: random_digits DIGITS SEED [PAIRS] >FILE
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,12 +38,15 @@ void write_operand(std::uint64_t& state, std::size_t digits, char end) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fputs("usage: random_digits DIGITS SEED\n", stderr);
+  if (argc != 3 && argc != 4) {
+    std::fputs("usage: random_digits DIGITS SEED [PAIRS]\n", stderr);
     return 2;
   }
   std::size_t digits = std::strtoull(argv[1], nullptr, 10);
   std::uint64_t state = std::strtoull(argv[2], nullptr, 10);
-  write_operand(state, digits, ' ');
-  write_operand(state, digits, '\n');
+  std::size_t pairs = argc == 4 ? std::strtoull(argv[3], nullptr, 10) : 1;
+  for (std::size_t pair = 0; pair < pairs; ++pair) {
+    write_operand(state, digits, ' ');
+    write_operand(state, digits, '\n');
+  }
 }
