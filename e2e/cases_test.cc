@@ -54,6 +54,18 @@ TEST_P(EveryProgram, ReportsAFullDisk) {
   EXPECT_EQ(1, outcome.status);
 }
 
+// Input of many pieces, answered on several threads: whichever thread
+// writes when the disk is full, the run reports it once and ends.
+TEST(FullDisk, IsReportedWhenPiecesAreAnsweredSideBySide) {
+  std::string steps;
+  for (int step = 1; step <= 400000; ++step) steps += std::to_string(step % 100000 + 1) + "\n";
+  for (const char* jobs : {"--jobs=2", "--jobs=3"}) {
+    Outcome outcome = run_with_arguments(program_path("hexwalk"), {jobs}, steps, {}, Stdout::dev_full);
+    EXPECT_EQ("hexwalk: write error: No space left on device\n", outcome.err) << jobs;
+    EXPECT_EQ(1, outcome.status) << jobs;
+  }
+}
+
 TEST_P(EveryProgram, ReportsAClosedStandardOutput) {
   Outcome outcome = run_program(program_path(GetParam()), example_input(GetParam()), Stdout::closed);
   EXPECT_EQ(GetParam() + ": write error: Bad file descriptor\n", outcome.err);

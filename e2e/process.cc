@@ -141,8 +141,8 @@ Outcome run_program(const std::string& program, std::string_view input, Stdout d
 }
 
 Outcome run_with_arguments(const std::string& program, const std::vector<std::string>& arguments,
-                           std::string_view input, const std::string& directory) {
-  return run({program, arguments, directory, Stdout::captured, nullptr, 0}, input);
+                           std::string_view input, const std::string& directory, Stdout destination) {
+  return run({program, arguments, directory, destination, nullptr, 0}, input);
 }
 
 Session::Session(const std::string& program, const std::vector<std::string>& arguments) {

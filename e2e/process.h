@@ -29,7 +29,8 @@ Outcome run_program(const std::string& program, std::string_view input, Stdout d
 // Runs `program` with `arguments`, in the folder `directory` (ours when
 // empty), with `input` on its standard input, until it exits.
 Outcome run_with_arguments(const std::string& program, const std::vector<std::string>& arguments,
-                           std::string_view input, const std::string& directory = {});
+                           std::string_view input, const std::string& directory = {},
+                           Stdout destination = Stdout::captured);
 
 // A program driven through pipes, as another program would drive it.
 class Session {

@@ -1,9 +1,12 @@
 #include "textio/pieces.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -19,13 +22,18 @@ namespace {
 class Pending {
  public:
   // Buffers hold `room` bytes from the start, so that they seldom grow,
-  // and the answers twice that. Those of the first `jobs` jobs lie in one
-  // block, on huge pages where the system offers them: each job taking its
-  // own in small pages, touched for the first time, cost more than the
-  // answering gained on a short run.
-  Pending(std::size_t room, std::size_t jobs)
-      : room_(room), jobs_in_block_(std::min(jobs, most_in_block)), block_(jobs_in_block_ * job_memory()) {
-    filling_ = fresh();
+  // and the answers twice that. At most `jobs` jobs are made, the first of
+  // them in one block, on huge pages where the system offers them: each
+  // job taking its own in small pages, touched for the first time, cost
+  // more than the answering gained on a short run. Each job belongs to one
+  // of `owners` threads, whose buffers stay in its core's cache.
+  Pending(std::size_t room, std::size_t jobs, unsigned owners)
+      : room_(room),
+        most_jobs_(jobs),
+        jobs_in_block_(std::min(jobs, most_in_block)),
+        block_(jobs_in_block_ * job_memory()),
+        free_(owners) {
+    filling_ = fresh(0);
   }
 
   std::string_view bytes() const { return {filling_->bytes.data(), filling_->length}; }
@@ -55,9 +63,22 @@ class Pending {
     return true;
   }
 
-  // The job of the first `length` bytes.
-  std::unique_ptr<Job> take(std::size_t length, std::uint64_t cases_before) {
-    std::unique_ptr<Job> next = reused();
+  // Moves the bytes pending into a buffer of `owner`'s, unless they are
+  // many: the thread that reads more behind them then answers them from
+  // its own core's cache.
+  void adopt(unsigned owner) {
+    if (filling_->owner == owner || size() > room_ / 2) return;
+    std::unique_ptr<Job> mine = reused(owner);
+    std::memcpy(mine->bytes.data(), filling_->bytes.data(), size());
+    mine->length = size();
+    std::swap(filling_, mine);
+    reuse(std::move(mine));
+  }
+
+  // The job of the first `length` bytes; the rest go on pending in a
+  // buffer of `owner`'s.
+  std::unique_ptr<Job> take(std::size_t length, std::uint64_t cases_before, unsigned owner) {
+    std::unique_ptr<Job> next = reused(owner);
     std::size_t rest = filling_->length - length;
     while (next->bytes.size() < rest) next->bytes.grow(0);
     std::memcpy(next->bytes.data(), filling_->bytes.data() + length, rest);
@@ -71,7 +92,7 @@ class Pending {
 
   // A job of all the bytes, which stay pending.
   std::unique_ptr<Job> copy(std::uint64_t cases_before) {
-    std::unique_ptr<Job> job = reused();
+    std::unique_ptr<Job> job = reused(0);
     while (job->bytes.size() < size()) job->bytes.grow(0);
     std::memcpy(job->bytes.data(), filling_->bytes.data(), size());
     job->length = size();
@@ -84,7 +105,11 @@ class Pending {
   // The buffer that holds them, for a loop to go on reading into.
   Buffer release() { return std::move(filling_->bytes); }
 
-  void reuse(std::unique_ptr<Job> job) { free_.push_back(std::move(job)); }
+  // Takes back a job written; may be called from any thread.
+  void reuse(std::unique_ptr<Job> job) {
+    std::lock_guard lock(free_mutex_);
+    free_[job->owner].push_back(std::move(job));
+  }
 
  private:
   // Bytes from `offset` on (up to the next origin's) came from `source`.
@@ -99,23 +124,39 @@ class Pending {
 
   std::size_t job_memory() const { return 3 * room_; }
 
-  std::unique_ptr<Job> fresh() {
+  std::unique_ptr<Job> fresh(unsigned owner) {
     auto job = std::make_unique<Job>();
+    job->owner = owner;
     if (jobs_made_ < jobs_in_block_) {
-      char* memory = block_.data() + jobs_made_++ * job_memory();
+      char* memory = block_.data() + jobs_made_ * job_memory();
       job->bytes = Buffer::within(memory, room_);
       job->out.buffer = Buffer::within(memory + room_, 2 * room_);
     } else {
       job->bytes = Buffer(room_);
       job->out.buffer = Buffer(2 * room_);
     }
+    ++jobs_made_;
     return job;
   }
 
-  std::unique_ptr<Job> reused() {
-    if (free_.empty()) return fresh();
-    std::unique_ptr<Job> job = std::move(free_.back());
-    free_.pop_back();
+  // One of `owner`'s jobs; once all jobs are made, another thread's.
+  std::unique_ptr<Job> reused(unsigned owner) {
+    std::unique_ptr<Job> job;
+    {
+      std::lock_guard lock(free_mutex_);
+      std::vector<std::unique_ptr<Job>>* from = &free_[owner];
+      if (from->empty() && jobs_made_ >= most_jobs_) {
+        for (auto& jobs : free_) {
+          if (!jobs.empty()) from = &jobs;
+        }
+      }
+      if (!from->empty()) {
+        job = std::move(from->back());
+        from->pop_back();
+      }
+    }
+    if (!job) return fresh(owner);
+    job->owner = owner;
     job->last = false;
     job->done = false;
     return job;
@@ -150,11 +191,13 @@ class Pending {
   }
 
   std::size_t room_;
+  std::size_t most_jobs_;
   std::size_t jobs_in_block_;
-  std::size_t jobs_made_ = 0;
-  Buffer block_;  // before the jobs, which may lie in it
+  std::size_t jobs_made_ = 0;  // by the thread that reads
+  Buffer block_;               // before the jobs, which may lie in it
   std::unique_ptr<Job> filling_;
-  std::vector<std::unique_ptr<Job>> free_;
+  std::mutex free_mutex_;
+  std::vector<std::vector<std::unique_ptr<Job>>> free_;  // by owner
   std::vector<Origin> origins_;
   std::size_t last_source_ = 0;
   bool read_any_ = false;
@@ -164,10 +207,26 @@ class Pending {
 // the rest of the run.
 constexpr std::size_t longest_piece = 16;
 
-// The most jobs dispatched and not yet written: enough that every thread
-// has one to take while the oldest is written.
+// The most jobs cut and not yet written: enough that every thread has one
+// to answer while the oldest waits to be written.
 std::size_t most_dispatched(unsigned jobs) { return 2 * std::size_t{jobs}; }
 
+// Why the threads stopped sharing out pieces: what this thread does next,
+// alone.
+enum class Stop { none, run_ended, front_needs_care, input_ended, would_block, long_case, failed };
+
+// Whether the jobs done may still be written while the sharing stops:
+// not after one ended the run or failed, nor past one that needs care.
+bool writes_on(Stop why) {
+  return why != Stop::run_ended && why != Stop::failed && why != Stop::front_needs_care;
+}
+
+// Answers the input in pieces. While pieces come as usual, every thread
+// takes turns at reading and cutting the next piece, answers it from its
+// own core's cache, and writes the answers of the pieces done in input
+// order. Anything else (the input ending or stalling, a long case, a piece
+// whose loop failed or ended the run) stops the sharing: the thread that
+// started the run then goes on alone, the others idle.
 class PieceRun {
  public:
   PieceRun(Loop loop, FindCut find_cut, Sources& sources, Output& out, const Plan& plan)
@@ -177,17 +236,25 @@ class PieceRun {
         out_(out),
         plan_(plan),
         read_size_(plan.piece_size),
-        // Jobs held at once: those dispatched, the one being filled, and a
-        // copy of the bytes pending.
-        pending_(plan.piece_size + 2 * read_size_, most_dispatched(plan.jobs) + 2),
-        workers_(plan.jobs - 1, loop) {}  // and this thread, while it would wait
+        // Jobs held at once: those cut, the one being filled, one that
+        // it is moving to, and a copy of the bytes pending.
+        pending_(plan.piece_size + 2 * read_size_, most_dispatched(plan.jobs) + 3, plan.jobs),
+        crew_(plan.jobs - 1, &PieceRun::crew_turns, this) {}
 
   void answer();
 
  private:
-  bool cut_pieces();
+  static void crew_turns(void* run, unsigned member) { static_cast<PieceRun*>(run)->take_turns(member); }
+
+  Stop share_out();
+  void take_turns(unsigned member);
+  std::unique_ptr<Job> next_piece(unsigned member);
+  Stop read_on();
+  void finish(Job& job);
+  void stop(Stop why, std::exception_ptr failure = nullptr);
+
   bool dispatch(std::unique_ptr<Job> job);
-  bool write_done(bool wait_for_all);
+  bool write_done();
   bool write(Job& job);
   bool settle();
   void answer_rest(std::size_t from_job);
@@ -200,72 +267,193 @@ class PieceRun {
   Output& out_;
   Plan plan_;
   std::size_t read_size_;
+  // Held by the thread whose turn it is to read and cut: guards the
+  // pending bytes, the sources and the counts below.
+  std::mutex reading_;
   Pending pending_;
   std::uint64_t cases_cut_ = 0;
   bool dispatched_any_ = false;
   std::size_t next_cut_attempt_ = 0;
-  Location at_{1, 0};                      // where the next job to write begins
-  std::size_t left_out_ = 0;               // bytes of the next job's output written already
-  std::deque<std::unique_ptr<Job>> jobs_;  // dispatched, not yet written
-  Workers workers_;                        // after jobs_: stopped before the jobs go
+  // Held by the thread that writes: guards the output and the places below.
+  std::mutex writing_;
+  Location at_{1, 0};         // where the next job to write begins
+  std::size_t left_out_ = 0;  // bytes of the next job's output written already
+  // Guards the jobs and the reason to stop.
+  std::mutex jobs_mutex_;
+  std::condition_variable room_;           // for one more job
+  std::deque<std::unique_ptr<Job>> jobs_;  // cut, not yet written
+  Stop stop_ = Stop::none;
+  std::exception_ptr failure_;  // of a read or a write, that stopped the sharing
+  Crew crew_;                   // last: stopped before the rest goes
 };
 
 void PieceRun::answer() {
-  for (bool ended = false;;) {
-    if (cut_pieces() || write_done(false)) return;
-    // A case longer than a few pieces is answered by one loop, from here
-    // on, as on one core: its memory is then what that loop needs.
-    if (pending_.size() > longest_piece * plan_.piece_size) {
-      if (!write_done(true)) answer_rest(0);
-      return;
+  for (;;) {
+    switch (share_out()) {
+      case Stop::none:
+      case Stop::run_ended:
+        return;
+      case Stop::front_needs_care:
+        write_done();
+        return;
+      case Stop::failed:
+        std::rethrow_exception(failure_);
+      case Stop::long_case:
+        // A case longer than a few pieces is answered by one loop, from
+        // here on, as on one core: its memory is then what that loop needs.
+        if (!write_done()) answer_rest(0);
+        return;
+      case Stop::would_block:
+        if (settle()) return;
+        if (pending_.read(sources_, read_size_)) break;
+        [[fallthrough]];
+      case Stop::input_ended:
+        // Input that makes one piece is answered as on one core.
+        if (!dispatched_any_) return answer_rest(0);
+        if (!pending_.empty()) {
+          auto job = pending_.take(pending_.size(), cases_cut_, 0);
+          job->last = true;
+          if (dispatch(std::move(job))) return;
+        }
+        write_done();
+        return;
     }
-    if (ended) {
-      // Input that makes one piece is answered as on one core.
-      if (!dispatched_any_) return answer_rest(0);
-      if (!pending_.empty()) {
-        auto job = pending_.take(pending_.size(), cases_cut_);
-        job->last = true;
-        if (dispatch(std::move(job))) return;
-      }
-      write_done(true);
-      return;
-    }
-    if (sources_.would_block() && settle()) return;
-    ended = !pending_.read(sources_, read_size_);
   }
 }
 
-// Cuts pieces of about the piece size while the pending bytes hold them.
-// True when a piece written on the way ended the run.
-bool PieceRun::cut_pieces() {
-  while (pending_.size() >= std::max(plan_.piece_size, next_cut_attempt_)) {
-    // All the whole cases: what stays pending, to be copied to the next
-    // piece, is a part of one.
-    std::optional<Cut> cut = find_cut_(pending_.bytes(), pending_.size());
-    if (!cut) {
+// Takes turns with the other threads until one of them stops the sharing;
+// returns why, once they all have ended their turns.
+Stop PieceRun::share_out() {
+  {
+    std::lock_guard lock(jobs_mutex_);
+    stop_ = Stop::none;
+  }
+  if (crew_.started()) crew_.call_in();
+  take_turns(0);
+  crew_.wait_until_idle();
+  std::lock_guard lock(jobs_mutex_);
+  return stop_;
+}
+
+// A failed read or write stops the sharing; the thread that started the
+// run reports it.
+void PieceRun::take_turns(unsigned member) {
+  try {
+    for (;;) {
+      Job* job = nullptr;
+      {
+        std::lock_guard reading(reading_);
+        std::unique_ptr<Job> cut = next_piece(member);
+        if (!cut) return;
+        job = cut.get();
+        // In input order: the next piece is cut only after this one is in line.
+        std::lock_guard lock(jobs_mutex_);
+        jobs_.push_back(std::move(cut));
+      }
+      run_job(loop_, *job);
+      finish(*job);
+    }
+  } catch (...) {
+    stop(Stop::failed, std::current_exception());
+  }
+}
+
+// Reads and cuts the next piece, as the loop over the whole input would
+// read on; nullptr once the sharing stops.
+std::unique_ptr<Job> PieceRun::next_piece(unsigned member) {
+  {
+    std::unique_lock lock(jobs_mutex_);
+    room_.wait(lock, [&] { return stop_ != Stop::none || jobs_.size() < most_dispatched(plan_.jobs); });
+    if (stop_ != Stop::none) return nullptr;
+  }
+  pending_.adopt(member);
+  for (;;) {
+    if (pending_.size() >= std::max(plan_.piece_size, next_cut_attempt_)) {
+      // All the whole cases: what stays pending, to be copied to the next
+      // piece, is a part of one.
+      if (std::optional<Cut> cut = find_cut_(pending_.bytes(), pending_.size())) {
+        next_cut_attempt_ = 0;
+        auto job = pending_.take(cut->length, cases_cut_, member);
+        cases_cut_ += cut->cases;
+        // The other threads start with the first piece: a run of one piece
+        // needs none.
+        if (!crew_.started()) crew_.call_in();
+        dispatched_any_ = true;
+        return job;
+      }
       // A long case: look again when twice as many bytes have come. Room
       // for all the bytes it may take before one loop answers it is made
       // now, while few are held: growing a full buffer step by step would
       // copy them and touch fresh pages at every step.
       next_cut_attempt_ = 2 * pending_.size();
       pending_.make_room((longest_piece + 1) * plan_.piece_size + read_size_);
-      return false;
     }
-    next_cut_attempt_ = 0;
-    auto job = pending_.take(cut->length, cases_cut_);
-    cases_cut_ += cut->cases;
-    if (dispatch(std::move(job))) return true;
+    if (Stop why = read_on(); why != Stop::none) {
+      stop(why);
+      return nullptr;
+    }
   }
-  return false;
 }
 
-// Hands a job to the workers, then writes the oldest while too many wait.
+// Reads more, unless the sharing must stop first: why it must.
+Stop PieceRun::read_on() {
+  if (pending_.size() > longest_piece * plan_.piece_size) return Stop::long_case;
+  // Only the thread that started the run waits for input, once every
+  // answer before it is written.
+  if (sources_.would_block()) return Stop::would_block;
+  if (!pending_.read(sources_, read_size_)) return Stop::input_ended;
+  return Stop::none;
+}
+
+// Marks the job done, and writes the jobs done, in order, as far as they
+// need nothing of the thread that started the run.
+void PieceRun::finish(Job& job) {
+  std::lock_guard writer(writing_);
+  {
+    std::lock_guard lock(jobs_mutex_);
+    job.done = true;
+  }
+  for (;;) {
+    Job* front = nullptr;
+    {
+      std::lock_guard lock(jobs_mutex_);
+      if (jobs_.empty() || !jobs_.front()->done || !writes_on(stop_)) return;
+      front = jobs_.front().get();
+    }
+    if (front->error || front->failure) return stop(Stop::front_needs_care);
+    if (write(*front)) return stop(Stop::run_ended);
+    std::unique_ptr<Job> written;
+    {
+      std::lock_guard lock(jobs_mutex_);
+      written = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    room_.notify_one();
+    pending_.reuse(std::move(written));
+  }
+}
+
+// Stops the sharing, for the first reason given, or because a piece
+// written ended the run: nothing after it matters then.
+void PieceRun::stop(Stop why, std::exception_ptr failure) {
+  {
+    std::lock_guard lock(jobs_mutex_);
+    if (stop_ == Stop::none || why == Stop::run_ended) {
+      stop_ = why;
+      failure_ = std::move(failure);
+    }
+  }
+  room_.notify_all();
+}
+
+// Answers a job on this thread, alone, then writes the oldest while too
+// many wait. True when a piece written on the way ended the run.
 bool PieceRun::dispatch(std::unique_ptr<Job> job) {
-  dispatched_any_ = true;
-  workers_.add(*job);
+  Job& mine = *job;
   jobs_.push_back(std::move(job));
+  run_job(loop_, mine);
+  mine.done = true;
   while (jobs_.size() > most_dispatched(plan_.jobs)) {
-    workers_.wait(*jobs_.front());
     if (write(*jobs_.front())) return true;
     pending_.reuse(std::move(jobs_.front()));
     jobs_.pop_front();
@@ -273,17 +461,11 @@ bool PieceRun::dispatch(std::unique_ptr<Job> job) {
   return false;
 }
 
-// Writes the jobs done, in order (all of them, waiting, with
-// `wait_for_all`). True when one ended the run.
-bool PieceRun::write_done(bool wait_for_all) {
+// Writes the jobs cut, in order, on this thread alone. True when one ended
+// the run.
+bool PieceRun::write_done() {
   while (!jobs_.empty()) {
-    Job& job = *jobs_.front();
-    if (wait_for_all) {
-      workers_.wait(job);
-    } else if (!workers_.is_done(job)) {
-      return false;
-    }
-    if (write(job)) return true;
+    if (write(*jobs_.front())) return true;
     pending_.reuse(std::move(jobs_.front()));
     jobs_.pop_front();
   }
@@ -337,12 +519,13 @@ bool PieceRun::write(Job& job) {
 bool PieceRun::settle() {
   if (!pending_.empty()) {
     if (std::optional<Cut> cut = find_cut_(pending_.bytes(), pending_.size())) {
-      auto job = pending_.take(cut->length, cases_cut_);
+      auto job = pending_.take(cut->length, cases_cut_, 0);
       cases_cut_ += cut->cases;
+      dispatched_any_ = true;
       if (dispatch(std::move(job))) return true;
     }
   }
-  if (write_done(true)) return true;
+  if (write_done()) return true;
   if (pending_.size() > plan_.piece_size) {
     answer_rest(0);
     return true;
@@ -355,6 +538,7 @@ bool PieceRun::settle() {
     std::size_t decided = std::max(left_out_, tail->output_before_end);
     out_.write(tail->out.view().substr(left_out_, decided - left_out_));
     left_out_ = decided;
+    pending_.reuse(std::move(tail));
   }
   out_.flush();
   return false;

@@ -1,5 +1,7 @@
 #include "textio/workers.h"
 
+#include <system_error>
+
 #include "numeric/cores.h"
 
 namespace textio {
@@ -24,73 +26,65 @@ void run_job(void (&loop)(Input&, Output&), Job& job) {
   job.answered = out.cases_answered();
 }
 
-Workers::Workers(unsigned count, void (&loop)(Input&, Output&)) : loop_(loop), count_(count) {}
+Crew::Crew(unsigned helpers, Body body, void* context) : helpers_(helpers), body_(body), context_(context) {}
 
-Workers::~Workers() {
-  for (std::jthread& thread : threads_) thread.request_stop();
-  threads_.clear();
-}
-
-// The threads start with the second job: a run of one piece needs none.
-// Each gets a core of its own: left to the system here, a thread woken for
-// a job was at times put on the core of the thread that woke it, and the
-// two took turns there for a whole run, a third longer than side by side.
-void Workers::add(Job& job) {
-  bool start = false;
+Crew::~Crew() {
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(&job);
-    start = threads_.empty() && queue_.size() > 1;
+    stopping_ = true;
   }
-  if (start) {
-    threads_.reserve(count_);
+  called_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+// Each helper gets a core of its own: left to the system here, a thread
+// woken for a piece was at times put on the core of the thread that woke
+// it, and the two took turns there for a whole run, a third longer than
+// side by side.
+// A helper that the system will not start leaves its share to the others.
+void Crew::call_in() {
+  if (!started_) {
+    started_ = true;
     std::vector<pthread_t> handles;
-    for (unsigned i = 0; i < count_; ++i) {
-      threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
-      handles.push_back(threads_.back().native_handle());
+    try {
+      for (unsigned member = 1; member <= helpers_; ++member) {
+        threads_.emplace_back([this, member] { serve(member); });
+        handles.push_back(threads_.back().native_handle());
+      }
+    } catch (const std::system_error&) {
     }
     numeric::bind_to_cores_of_their_own(handles);
   }
-  added_.notify_one();
-}
-
-void Workers::wait(const Job& job) {
-  std::unique_lock lock(mutex_);
-  while (!job.done && !queue_.empty()) {
-    Job* next = queue_.front();
-    queue_.pop_front();
-    lock.unlock();
-    run(*next);
-    lock.lock();
-  }
-  done_.wait(lock, [&] { return job.done; });
-}
-
-bool Workers::is_done(const Job& job) {
-  std::lock_guard lock(mutex_);
-  return job.done;
-}
-
-void Workers::work(const std::stop_token& stop) {
-  for (;;) {
-    Job* job = nullptr;
-    {
-      std::unique_lock lock(mutex_);
-      if (!added_.wait(lock, stop, [&] { return !queue_.empty(); })) return;
-      job = queue_.front();
-      queue_.pop_front();
-    }
-    run(*job);
-  }
-}
-
-void Workers::run(Job& job) {
-  run_job(loop_, job);
   {
     std::lock_guard lock(mutex_);
-    job.done = true;
+    ++calls_;
+    running_ = static_cast<unsigned>(threads_.size());
   }
-  done_.notify_all();
+  called_.notify_all();
+}
+
+void Crew::wait_until_idle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return running_ == 0; });
+}
+
+void Crew::serve(unsigned member) {
+  std::uint64_t answered_calls = 0;
+  for (;;) {
+    {
+      std::unique_lock lock(mutex_);
+      called_.wait(lock, [&] { return stopping_ || calls_ != answered_calls; });
+      if (stopping_) return;
+      answered_calls = calls_;
+    }
+    body_(context_, member);
+    bool last = false;
+    {
+      std::lock_guard lock(mutex_);
+      last = --running_ == 0;
+    }
+    if (last) idle_.notify_all();
+  }
 }
 
 }  // namespace textio

@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -24,6 +23,7 @@ struct Job {
   std::size_t length = 0;  // of the bytes held
   Piece piece;             // over the bytes
   bool last = false;
+  unsigned owner = 0;  // the thread whose buffers these are
 
   Bytes out;
   std::optional<InputError> error;
@@ -32,39 +32,47 @@ struct Job {
   Location end;                // where the loop stopped reading
   std::size_t output_before_end = 0;
   std::uint64_t answered = 0;
-  bool done = false;  // guarded by the workers' lock
+  bool done = false;
 };
 
 // Runs `loop` over the job's piece, on the calling thread.
 void run_job(void (&loop)(Input&, Output&), Job& job);
 
-// Threads that run jobs, in the order they are added; the thread that
-// waits for a job runs those not yet started meanwhile.
-class Workers {
+// Threads that help the calling one: at each call_in() every helper runs
+// the body once, with its member number (1 and up; the caller is 0), and
+// then waits for the next call.
+class Crew {
  public:
-  Workers(unsigned count, void (&loop)(Input&, Output&));
-  // Stops the threads, leaving jobs not yet started.
-  ~Workers();
-  Workers(const Workers&) = delete;
-  Workers& operator=(const Workers&) = delete;
+  using Body = void (*)(void* context, unsigned member);
 
-  void add(Job& job);
-  // Waits until the job is done, meanwhile running jobs not yet started on
-  // the calling thread.
-  void wait(const Job& job);
-  bool is_done(const Job& job);
+  Crew(unsigned helpers, Body body, void* context);
+  // Stops the helpers; not while they run the body.
+  ~Crew();
+  Crew(const Crew&) = delete;
+  Crew& operator=(const Crew&) = delete;
+
+  // Whether call_in() was called.
+  bool started() const { return started_; }
+  // Has every helper run the body, starting the helpers at the first call;
+  // not while they still run it from the call before.
+  void call_in();
+  // Waits until every helper has returned from the body.
+  void wait_until_idle();
 
  private:
-  void work(const std::stop_token& stop);
-  void run(Job& job);
+  void serve(unsigned member);
 
-  void (&loop_)(Input&, Output&);
-  unsigned count_;
+  unsigned helpers_;
+  Body body_;
+  void* context_;
   std::mutex mutex_;
-  std::condition_variable_any added_;
-  std::condition_variable done_;
-  std::deque<Job*> queue_;
-  std::vector<std::jthread> threads_;
+  std::condition_variable called_;
+  std::condition_variable idle_;
+  std::uint64_t calls_ = 0;
+  unsigned running_ = 0;
+  bool stopping_ = false;
+  bool started_ = false;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace textio
