@@ -9,7 +9,8 @@ cores at unequal paces, or slow each when all are busy; then no job count
 reaches the cores times one run. With --wait it measures again, every ten
 seconds, until the cores keep one pace (each alone within a tenth of the
 fastest, and all at once giving at least nine tenths of the cores times the
-fastest alone), or until SECONDS have passed, and says which.
+fastest alone), or until SECONDS have passed, and says which: the exit
+status is 0 when they keep one pace, 1 when they did not.
 """
 import os
 import subprocess
@@ -55,6 +56,7 @@ def main():
         print(line, flush=True)
     print("the cores keep one pace" if even else f"the cores did not keep one pace within {wait:.0f} s",
           flush=True)
+    sys.exit(0 if even else 1)
 
 
 if __name__ == "__main__":

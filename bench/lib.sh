@@ -33,10 +33,9 @@ random_digits_pair() {
 # can show what the program does with the cores.
 PACE_WAIT=${PACE_WAIT:-600}
 even_cores() {
-  local input=$DATA/squarepath-32bit.txt verdict
+  local input=$DATA/squarepath-32bit.txt
   [ -s "$input" ] || python3 bench/generate.py squarepath-32bit "$input"
-  verdict=$(python3 bench/core_paces.py "$input" --wait "$PACE_WAIT" | tee /dev/stderr | tail -n 1)
-  [ "$verdict" = "the cores keep one pace" ] || PACE_WAIT=0
+  python3 bench/core_paces.py "$input" --wait "$PACE_WAIT" >&2 || PACE_WAIT=0
 }
 
 # Peak resident memory of a command, in MB.
@@ -65,6 +64,7 @@ same_bytes() {
 measured_row() {
   local program=$1 workload=$2 input=$3 name=$4 command=$5 kind=$6 times c t1 t
   same_bytes "$program --jobs=1" "$BIN/$program --jobs=1" "$program" "$input" || return 1
+  even_cores
   times=$(side_by_side "$command <$input >/dev/null" \
     "$BIN/$program --jobs=1 <$input >/dev/null" "$BIN/$program <$input >/dev/null")
   read -r c t1 t <<<"$times"
