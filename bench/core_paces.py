@@ -9,8 +9,8 @@ cores at unequal paces, or slow each when all are busy; then no job count
 reaches the cores times one run. With --wait it measures again, every ten
 seconds, until the cores keep one pace (each alone within a tenth of the
 fastest, and all at once giving at least nine tenths of the cores times the
-fastest alone), or until SECONDS have passed, and says which: the exit
-status is 0 when they keep one pace, 1 when they did not.
+fastest alone), or until SECONDS have passed, and says which. The exit
+status is 0 when they keep one pace, 1 when they do not.
 """
 import os
 import subprocess
@@ -49,7 +49,7 @@ def main():
     line, even = measure(path, cores)
     print(line, flush=True)
     if wait is None:
-        return
+        sys.exit(0 if even else 1)
     while not even and time.monotonic() < deadline:
         time.sleep(10)
         line, even = measure(path, cores)

@@ -28,14 +28,31 @@ random_digits_pair() {
 
 # even_cores: waits until the cores keep one pace (bench/core_paces.py), at
 # most PACE_WAIT seconds (default 600), printing their pace; after a wait
-# in vain, the rest of the run waits no more. On this shared host a core at
-# times ran at two thirds of the other's pace for an hour: then no job count
-# can show what the program does with the cores.
+# in vain (marked by the file $GAVE_UP), the rest of the run waits no more.
+# On this shared host a core at times ran at two thirds of the other's pace
+# for an hour: then no job count can show what the program does with the
+# cores.
 PACE_WAIT=${PACE_WAIT:-600}
+GAVE_UP=$DATA/pace-gave-up
 even_cores() {
-  local input=$DATA/squarepath-32bit.txt
+  local input=$DATA/squarepath-32bit.txt wait=$PACE_WAIT
   [ -s "$input" ] || python3 bench/generate.py squarepath-32bit "$input"
-  python3 bench/core_paces.py "$input" --wait "$PACE_WAIT" >&2 || PACE_WAIT=0
+  [ ! -e "$GAVE_UP" ] || wait=0
+  python3 bench/core_paces.py "$input" --wait "$wait" >&2 || touch "$GAVE_UP"
+}
+
+# steady_side_by_side COMMAND...: side_by_side once the cores keep one pace,
+# timed again (three times at most) when they did not keep it to the end.
+steady_side_by_side() {
+  local times attempt
+  for attempt in 1 2 3; do
+    even_cores
+    times=$(side_by_side "$@")
+    [ ! -e "$GAVE_UP" ] || break
+    python3 bench/core_paces.py "$DATA/squarepath-32bit.txt" >&2 && break
+    echo "the cores changed pace during the runs: timed again" >&2
+  done
+  echo "$times"
 }
 
 # Peak resident memory of a command, in MB.
@@ -64,8 +81,7 @@ same_bytes() {
 measured_row() {
   local program=$1 workload=$2 input=$3 name=$4 command=$5 kind=$6 times c t1 t
   same_bytes "$program --jobs=1" "$BIN/$program --jobs=1" "$program" "$input" || return 1
-  even_cores
-  times=$(side_by_side "$command <$input >/dev/null" \
+  times=$(steady_side_by_side "$command <$input >/dev/null" \
     "$BIN/$program --jobs=1 <$input >/dev/null" "$BIN/$program <$input >/dev/null")
   read -r c t1 t <<<"$times"
   row "$program" "$workload" "$(size "$input")" "$(ms "$t1") ms" "$(ms "$t") ms" \
