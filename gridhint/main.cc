@@ -13,9 +13,6 @@ constexpr textio::Program program{
     "Output: 'Field #N:' and the field's rows, fields apart by an empty line.\n",
     gridhint::annotate_fields,
     gridhint::find_cut,
-    // Fields of 100 x 100 cells are 10 KB each: on two cores, pieces of
-    // 64 KB, a few fields each, took about an eighth longer than 128 KB.
-    std::size_t{1} << 17,
 };
 
 }  // namespace

@@ -13,7 +13,10 @@ using Loop = void (&)(Input&, Output&);
 
 // How a run shares its work among threads.
 struct Plan {
-  static constexpr std::size_t default_piece_size = std::size_t{1} << 16;
+  // On two cores, pieces of 64 KB took 2 to 6% longer than 256 KB on step
+  // numbers, pairs of numbers, short lines and fields; larger ones gained
+  // nothing more.
+  static constexpr std::size_t default_piece_size = std::size_t{1} << 18;
 
   unsigned jobs = 1;
   // About how many bytes of input each thread answers at a time. Input of
