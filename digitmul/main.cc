@@ -12,9 +12,9 @@ constexpr textio::Program program{
     digitmul::multiply_pairs,
     digitmul::find_cut,
     // A pair longer than 16 pieces is answered by one loop that shares each
-    // product among the cores. Ten pairs of 10^6 digits (2 MB each) took
-    // 73 ms on two cores so, in pieces of 64 KB, and 97 ms in pieces of
-    // 256 KB, where each pair went to one thread.
+    // product among the cores: on two cores, ten pairs of 10^6 digits (2 MB
+    // each) took 73 ms in pieces of 64 KB, and 97 ms in pieces of 256 KB,
+    // where each pair went to one thread alone.
     std::size_t{1} << 16,
 };
 
