@@ -22,11 +22,12 @@ namespace {
 class Pending {
  public:
   // Buffers hold `room` bytes from the start, so that they seldom grow,
-  // and the answers twice that. At most `jobs` jobs are made, the first of
-  // them in one block, on huge pages where the system offers them: each
-  // job taking its own in small pages, touched for the first time, cost
-  // more than the answering gained on a short run. Each job belongs to one
-  // of `owners` threads, whose buffers stay in its core's cache.
+  // and the answers as many: most answers take no more bytes than their
+  // cases. At most `jobs` jobs are made, the first of them in one block,
+  // on huge pages where the system offers them: each job taking its own in
+  // small pages, touched for the first time, cost more than the answering
+  // gained on a short run. Each job belongs to one of `owners` threads,
+  // whose buffers stay in its core's cache.
   Pending(std::size_t room, std::size_t jobs, unsigned owners)
       : room_(room),
         most_jobs_(jobs),
@@ -122,7 +123,7 @@ class Pending {
   // More would map memory that a run on many cores seldom touches.
   static constexpr std::size_t most_in_block = 32;
 
-  std::size_t job_memory() const { return 3 * room_; }
+  std::size_t job_memory() const { return 2 * room_; }
 
   std::unique_ptr<Job> fresh(unsigned owner) {
     auto job = std::make_unique<Job>();
@@ -130,10 +131,10 @@ class Pending {
     if (jobs_made_ < jobs_in_block_) {
       char* memory = block_.data() + jobs_made_ * job_memory();
       job->bytes = Buffer::within(memory, room_);
-      job->out.buffer = Buffer::within(memory + room_, 2 * room_);
+      job->out.buffer = Buffer::within(memory + room_, room_);
     } else {
       job->bytes = Buffer(room_);
-      job->out.buffer = Buffer(2 * room_);
+      job->out.buffer = Buffer(room_);
     }
     ++jobs_made_;
     return job;
@@ -236,9 +237,13 @@ class PieceRun {
         out_(out),
         plan_(plan),
         read_size_(plan.piece_size),
-        // Jobs held at once: those cut, the one being filled, one that
-        // it is moving to, and a copy of the bytes pending.
-        pending_(plan.piece_size + 2 * read_size_, most_dispatched(plan.jobs) + 3, plan.jobs),
+        // Fewer than a piece's bytes are pending at a read. Jobs held at
+        // once: those cut, the one being filled, one that it is moving to,
+        // and a copy of the bytes pending. Room for more is memory that a
+        // short run touches for the first time: with room for three
+        // pieces and answers twice that, gridhint on 4000 fields took 35 ms
+        // on two cores left idle for two seconds before, against 28 ms.
+        pending_(plan.piece_size + read_size_, most_dispatched(plan.jobs) + 3, plan.jobs),
         crew_(plan.jobs - 1, &PieceRun::crew_turns, this) {}
 
   void answer();
