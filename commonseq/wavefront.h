@@ -15,6 +15,9 @@ struct WavefrontShape {
   // match rows of a text's letters stay in the core's own caches, many
   // enough that each pass over them pays for looking up its bytes.
   std::size_t block_words;
+  // The fewest words of a block when a row is cut into more blocks than
+  // its width needs, so that each thread has several to take.
+  std::size_t least_block_words;
   // Steps a block advances between publishing its carries: the block to
   // its right starts that many steps behind.
   std::size_t chunk_steps;
@@ -22,7 +25,7 @@ struct WavefrontShape {
 
 // Blocks of 1,024 words took a quarter less time than blocks of 256 on
 // lines of 26 letters, and no more than the whole row at once.
-constexpr WavefrontShape default_wavefront_shape{1024, 256};
+constexpr WavefrontShape default_wavefront_shape{1024, 256, 256};
 
 // Length of the longest common subsequence of the two lines on the threads
 // of `team`. The row of the length table, one bit per byte of `row_line`,

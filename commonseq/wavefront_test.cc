@@ -44,19 +44,23 @@ std::vector<Pair> pairs_around(std::size_t block_bits, std::size_t chunk_steps) 
 }
 
 // Blocks of the kernel's least width and chunks of a few steps, so that
-// short lines cross many blocks and the blocks pass carries often.
+// short lines cross many blocks and the blocks pass carries often; and
+// blocks four times as wide, which rows of a few are cut into more of.
 TEST(Wavefront, AgreesWithThePlainTableForEveryTeamSize) {
   constexpr std::size_t chunk_steps = 6;
   for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) {
     RowKernel kernel = row_kernel_for(level);
-    const WavefrontShape shape{kernel.words_per_block, chunk_steps};
-    const std::vector<Pair> pairs = pairs_around(64 * kernel.words_per_block, chunk_steps);
-    for (unsigned threads = 1; threads <= 5; ++threads) {
-      numeric::Team team(threads);
-      for (const Pair& pair : pairs) {
-        ASSERT_EQ(pair.length, wavefront_length(pair.row_line, pair.step_line, team, kernel, shape))
-            << numeric::cpu_level_name(level) << ", " << threads << " threads, lengths "
-            << pair.row_line.size() << " and " << pair.step_line.size();
+    const std::size_t least = kernel.words_per_block;
+    for (const WavefrontShape shape :
+         {WavefrontShape{least, least, chunk_steps}, WavefrontShape{4 * least, least, chunk_steps}}) {
+      const std::vector<Pair> pairs = pairs_around(64 * shape.block_words, chunk_steps);
+      for (unsigned threads = 1; threads <= 5; ++threads) {
+        numeric::Team team(threads);
+        for (const Pair& pair : pairs) {
+          ASSERT_EQ(pair.length, wavefront_length(pair.row_line, pair.step_line, team, kernel, shape))
+              << numeric::cpu_level_name(level) << ", blocks of " << shape.block_words << " words, "
+              << threads << " threads, lengths " << pair.row_line.size() << " and " << pair.step_line.size();
+        }
       }
     }
   }
