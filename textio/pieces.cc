@@ -237,7 +237,7 @@ class PieceRun {
         out_(out),
         plan_(plan),
         read_size_(plan.piece_size),
-        // Fewer than a piece's bytes are pending at a read. Jobs held at
+        // At most a piece's bytes are pending at a read. Jobs held at
         // once: those cut, the one being filled, one that it is moving to,
         // and a copy of the bytes pending. Room for more is memory that a
         // short run touches for the first time: with room for three
