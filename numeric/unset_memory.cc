@@ -2,22 +2,83 @@
 
 #include <sys/mman.h>
 
+#include <array>
+#include <cstdlib>
+#include <mutex>
+
 #include "numeric/divide_up.h"
 
 namespace numeric {
+namespace {
+
+// Mappings of huge pages given back, kept for a block of the same length:
+// a run of long products gives back and takes anew blocks of the same few
+// lengths, and here memory taken anew costs more than the work done on it.
+// malloc kept such blocks for a while but did not reuse them: ten products
+// of 10^6 digits took 136 MB, where one took 24.
+class KeptMappings {
+ public:
+  void* take(std::size_t length) {
+    const std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (kept_[i].length != length) continue;
+      void* room = kept_[i].room;
+      kept_[i] = kept_[--count_];
+      bytes_ -= length;
+      return room;
+    }
+    return nullptr;
+  }
+  // False when the mapping is not kept, as the cache is full.
+  bool keep(void* room, std::size_t length) {
+    const std::lock_guard lock(mutex_);
+    if (count_ == kept_.size() || bytes_ + length > most_bytes) return false;
+    kept_[count_++] = {room, length};
+    bytes_ += length;
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t most_bytes = std::size_t{64} << 20;
+  struct Mapping {
+    void* room;
+    std::size_t length;
+  };
+  std::mutex mutex_;
+  std::array<Mapping, 16> kept_{};
+  std::size_t count_ = 0, bytes_ = 0;
+};
+
+KeptMappings kept_mappings;
+
+}  // namespace
+
+void* map_huge_pages(std::size_t length) {
+  void* room = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (room == MAP_FAILED) throw std::bad_alloc();
+  // Only advice: without huge pages the block takes small ones.
+  ::madvise(room, length, MADV_HUGEPAGE);
+  return room;
+}
 
 void* allocate_unset(std::size_t bytes) {
-  void* room = nullptr;
   if (bytes < least_on_huge_pages) {
-    room = std::malloc(bytes == 0 ? 1 : bytes);
-  } else {
-    const std::size_t whole_pages = round_up(bytes, huge_page);
-    room = std::aligned_alloc(huge_page, whole_pages);
-    // Only advice: without huge pages the block takes small ones.
-    if (room != nullptr) ::madvise(room, whole_pages, MADV_HUGEPAGE);
+    void* room = std::malloc(bytes == 0 ? 1 : bytes);
+    if (room == nullptr) throw std::bad_alloc();
+    return room;
   }
-  if (room == nullptr) throw std::bad_alloc();
-  return room;
+  const std::size_t length = round_up(bytes, huge_page);
+  if (void* room = kept_mappings.take(length)) return room;
+  return map_huge_pages(length);
+}
+
+void release_unset(void* room, std::size_t bytes) {
+  if (bytes < least_on_huge_pages) {
+    std::free(room);
+    return;
+  }
+  const std::size_t length = round_up(bytes, huge_page);
+  if (!kept_mappings.keep(room, length)) ::munmap(room, length);
 }
 
 }  // namespace numeric

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdlib>
 #include <new>
 #include <utility>
 
@@ -15,13 +14,21 @@ inline constexpr std::size_t huge_page = std::size_t{1} << 21;
 // each, took 26 ms with those on small pages and 18 ms on huge ones.
 inline constexpr std::size_t least_on_huge_pages = huge_page / 8;
 
-// `bytes` of memory, not set to anything, to be given back with std::free.
-// Blocks of a quarter megabyte or more come on huge pages where the system offers
-// them: fresh memory taken 4 KB at a time costs more than the work done on
+// A mapping of `length` bytes (a whole number of huge pages), on huge pages
+// where the system offers them, to be given back with munmap. Throws
+// std::bad_alloc.
+void* map_huge_pages(std::size_t length);
+
+// `bytes` of memory, not set to anything, to be given back with
+// release_unset. Blocks of a quarter megabyte or more come on huge pages
+// where the system offers them: fresh memory taken 4 KB at a time costs more than the work done on
 // it here (a product of 10^8 digits lost a third of its time so, and
 // hexwalk's table of lines took longer to build than to fill). Throws
 // std::bad_alloc.
 void* allocate_unset(std::size_t bytes);
+
+// Gives back a block of `bytes` from allocate_unset.
+void release_unset(void* room, std::size_t bytes);
 
 // Makes the elements of a new vector without setting them: a vector of n
 // elements leaves them unset, for they are filled afterwards, often in
@@ -36,7 +43,7 @@ struct UnsetAllocator {
   explicit UnsetAllocator(const UnsetAllocator<U>& /*other*/) {}
 
   T* allocate(std::size_t count) { return static_cast<T*>(allocate_unset(count * sizeof(T))); }
-  void deallocate(T* at, std::size_t /*count*/) { std::free(at); }
+  void deallocate(T* at, std::size_t count) { release_unset(at, count * sizeof(T)); }
   template <class U, class... Args>
   void construct(U* at, Args&&... args) {
     ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);

@@ -11,24 +11,13 @@
 #include "numeric/unset_memory.h"
 
 namespace textio {
-namespace {
 
 using numeric::huge_page;
-
-char* map_bytes(std::size_t length) {
-  void* bytes = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (bytes == MAP_FAILED) throw std::bad_alloc();
-  // Only advice: without huge pages the block takes small ones.
-  ::madvise(bytes, length, MADV_HUGEPAGE);
-  return static_cast<char*>(bytes);
-}
-
-}  // namespace
 
 Buffer::Buffer(std::size_t size) : size_(size) {
   if (size >= numeric::least_on_huge_pages) {
     mapped_ = numeric::round_up(size, huge_page);
-    bytes_ = map_bytes(mapped_);
+    bytes_ = static_cast<char*>(numeric::map_huge_pages(mapped_));
     return;
   }
   bytes_ = static_cast<char*>(std::malloc(size == 0 ? 1 : size));
