@@ -146,10 +146,11 @@ std::string gmp_product(const std::string& a, const std::string& b) {
 }
 
 // Products long enough that every pass is shared out on the team: one
-// transform of 2^17 points; one of 2^16 and a shorter product for the top
-// columns; two of 2^16 each; and pieces, each from two transforms. All
-// nines carry across every chunk of the carry pass. Every team size must
-// give GMP's bytes.
+// transform of 2^17 points, then one of 2^18, whose tables of roots the
+// thread keeps for shorter ones and makes anew for longer; one of 2^16
+// and a shorter product for the top columns; two of 2^16 each; and
+// pieces, each from two transforms. All nines carry across every chunk of
+// the carry pass. Every team size must give GMP's bytes.
 TEST(Multiply, LongProductsAgreeWithGmpOnEveryTeam) {
   struct Case {
     std::size_t first_digits, second_digits, transform_limit;
@@ -157,6 +158,8 @@ TEST(Multiply, LongProductsAgreeWithGmpOnEveryTeam) {
   };
   constexpr std::size_t limbs = 40'000 * limb_digits;
   const Case cases[] = {
+      {3 * limbs / 2, 3 * limbs / 2, largest_transform, false},
+      {3 * limbs, 3 * limbs, largest_transform, false},
       {limbs, limbs, largest_transform, false},
       {limbs, limbs, std::size_t{1} << 16, true},
       {3 * limbs / 2, 3 * limbs / 2, std::size_t{1} << 16, false},

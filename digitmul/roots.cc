@@ -13,6 +13,12 @@ namespace {
 // of a shorter transform is the start of a longer one's.
 constexpr std::size_t shared_size = std::size_t{1} << 16;
 
+// The tables of transforms up to this many points are kept by the thread
+// that made them, for its next products: ten products of 10^6 digits made
+// them anew for each, a twentieth of their time. They take at most 12 MB
+// a thread.
+constexpr std::size_t kept_size = std::size_t{1} << 20;
+
 // Roots computed by one task of the top stage, in eight interleaved chains
 // of products.
 constexpr std::size_t chain_part = std::size_t{1} << 16;
@@ -56,13 +62,30 @@ const Points& shared_roots(std::size_t k) {
   return tables[k];
 }
 
+// The tables of the longest transform this thread has multiplied at, one
+// a prime, each made when first asked for; they serve every shorter one.
+const std::uint32_t* kept_roots(std::size_t k, std::size_t size, numeric::Team& team) {
+  thread_local std::size_t kept_for = 0;
+  thread_local std::array<Points, transform_primes.size()> tables;
+  if (size > kept_for) {
+    for (Points& table : tables) table.reset();
+    kept_for = size;
+  }
+  if (!tables[k]) {
+    tables[k] = allocate_points(table_size(kept_for));
+    make_roots(k, kept_for, tables[k].get(), team);
+  }
+  return tables[k].get();
+}
+
 }  // namespace
 
 StageRoots::StageRoots(std::size_t size)
-    : size_(size), own_(size <= shared_size ? nullptr : allocate_points(table_size(size))) {}
+    : size_(size), own_(size <= kept_size ? nullptr : allocate_points(table_size(size))) {}
 
 const std::uint32_t* StageRoots::for_prime(std::size_t k, numeric::Team& team) {
-  if (!own_) return shared_roots(k).get();
+  if (size_ <= shared_size) return shared_roots(k).get();
+  if (size_ <= kept_size) return kept_roots(k, size_, team);
   make_roots(k, size_, own_.get(), team);
   return own_.get();
 }
