@@ -14,10 +14,9 @@ namespace digitmul {
 // Tables for short transforms are made once and shared; those of longer
 // ones up to a few megabytes are made on the team and kept by the calling
 // thread for its next products, until a longer one needs longer tables;
-// the longest get a table of
-// their own, freed with it, so that no table of hundreds of megabytes
-// outlives its product. The primes take turns in that one table, as fresh
-// memory costs time to fill.
+// the longest get a table of their own, freed with it, so that no table of
+// hundreds of megabytes outlives its product. The primes take turns in
+// that one table, as fresh memory costs time to fill.
 class StageRoots {
  public:
   explicit StageRoots(std::size_t size);

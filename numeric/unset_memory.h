@@ -21,10 +21,10 @@ void* map_huge_pages(std::size_t length);
 
 // `bytes` of memory, not set to anything, to be given back with
 // release_unset. Blocks of a quarter megabyte or more come on huge pages
-// where the system offers them: fresh memory taken 4 KB at a time costs more than the work done on
-// it here (a product of 10^8 digits lost a third of its time so, and
-// hexwalk's table of lines took longer to build than to fill). Throws
-// std::bad_alloc.
+// where the system offers them: fresh memory taken 4 KB at a time costs
+// more than the work done on it here (a product of 10^8 digits lost a
+// third of its time so, and hexwalk's table of lines took longer to build
+// than to fill). Throws std::bad_alloc.
 void* allocate_unset(std::size_t bytes);
 
 // Gives back a block of `bytes` from allocate_unset.
