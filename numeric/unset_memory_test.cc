@@ -56,6 +56,9 @@ TEST(UnsetMemory, KeepsABoundedAmountOfWhatIsGivenBack) {
   for (void* room : rooms) release_unset(room, huge_page);
 }
 
+// A small block handed to munmap instead of free, or a zero-byte request
+// left without a block, fails here under AddressSanitizer, which the suite
+// also runs under.
 TEST(UnsetMemory, GivesSmallBlocksBackToMalloc) {
   void* room = allocate_unset(100);
   std::memset(room, mark, 100);
