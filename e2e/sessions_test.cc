@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "e2e/folder.h"
 #include "e2e/process.h"
 
 namespace e2e {
@@ -91,6 +97,103 @@ std::string row_name(const testing::TestParamInfo<Row>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Interactive, testing::ValuesIn(rows()), row_name);
+
+// A file named before an input that may wait: its answers are written
+// before the program waits there, at every job count, so that a driving
+// program may read them before it sends more.
+struct FileRow {
+  std::string program;
+  std::string file_case;  // a whole case, repeated to fill the file
+  std::string more;       // what comes after the file
+};
+
+void PrintTo(const FileRow& row, std::ostream* os) { *os << row.program; }
+
+const std::vector<FileRow>& file_rows() {
+  static const std::vector<FileRow> table = {
+      {"squarepath", "8\n", "20\n0\n"},
+      {"hexwalk", "7 ", "8\n"},
+      {"gridhint", "2 2\n*.\n..\n", "1 1\n.\n0 0\n"},
+      {"sumreach", "1 10\n", "2 10\n"},
+      {"commonseq", "abc\nabd\n", "x\nyx\n#\n"},
+      {"digitmul", "12 34\n", "99 99\n"},
+  };
+  return table;
+}
+
+// Opens a named pipe for writing once its reader has opened it.
+int open_writer(const std::string& fifo, std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      ::fcntl(fd, F_SETFL, 0);
+      return fd;
+    }
+    if (errno != ENXIO || std::chrono::steady_clock::now() > deadline) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+class FileFirst : public testing::TestWithParam<FileRow> {
+ protected:
+  // The file holds one case, or enough of them to fill several pieces.
+  static std::string file_text(const FileRow& row, std::size_t repeats) {
+    std::string text;
+    for (std::size_t i = 0; i < repeats; ++i) text += row.file_case;
+    return text;
+  }
+  static std::string answers(const FileRow& row, const std::vector<std::string>& operands,
+                             const std::string& input = {}) {
+    std::vector<std::string> arguments = {"--jobs=1"};
+    arguments.insert(arguments.end(), operands.begin(), operands.end());
+    return run_with_arguments(program_path(row.program), arguments, input).out;
+  }
+  static constexpr std::size_t repeat_counts[] = {1, 100000};
+  static constexpr const char* job_counts[] = {"--jobs=1", "--jobs=2", "--jobs=4"};
+  Folder folder_;
+};
+
+TEST_P(FileFirst, AnswersTheFileWhileStandardInputWaits) {
+  const FileRow& row = GetParam();
+  for (std::size_t repeats : repeat_counts) {
+    std::string file = folder_.write("cases.txt", file_text(row, repeats));
+    std::string of_file = answers(row, {file});
+    std::string of_all = answers(row, {file, "-"}, row.more);
+    for (const char* jobs : job_counts) {
+      Session session(program_path(row.program), {jobs, file, "-"});
+      ASSERT_EQ(of_file, session.receive(of_file.size(), std::chrono::seconds(10))) << jobs << " " << repeats;
+      session.send(row.more);
+      EXPECT_EQ(of_all, session.receive(of_all.size(), std::chrono::seconds(10))) << jobs << " " << repeats;
+      EXPECT_EQ(0, session.finish()) << jobs;
+    }
+  }
+}
+
+TEST_P(FileFirst, AnswersTheFileBeforeANamedPipeHasAWriter) {
+  const FileRow& row = GetParam();
+  std::string fifo = folder_ / "fifo";
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  for (std::size_t repeats : repeat_counts) {
+    std::string file = folder_.write("cases.txt", file_text(row, repeats));
+    std::string of_file = answers(row, {file});
+    std::string of_all = answers(row, {file, "-"}, row.more);
+    for (const char* jobs : job_counts) {
+      Session session(program_path(row.program), {jobs, file, fifo});
+      ASSERT_EQ(of_file, session.receive(of_file.size(), std::chrono::seconds(10))) << jobs << " " << repeats;
+      int writer = open_writer(fifo, std::chrono::seconds(10));
+      ASSERT_LE(0, writer);
+      ASSERT_EQ(static_cast<ssize_t>(row.more.size()), ::write(writer, row.more.data(), row.more.size()));
+      ::close(writer);
+      EXPECT_EQ(of_all, session.receive(of_all.size(), std::chrono::seconds(10))) << jobs << " " << repeats;
+      EXPECT_EQ(0, session.finish()) << jobs;
+    }
+  }
+}
+
+std::string file_row_name(const testing::TestParamInfo<FileRow>& info) { return info.param.program; }
+
+INSTANTIATE_TEST_SUITE_P(Programs, FileFirst, testing::ValuesIn(file_rows()), file_row_name);
 
 }  // namespace
 }  // namespace e2e

@@ -28,6 +28,32 @@ std::optional<std::uint64_t> bytes_left(const std::string& name) {
   return static_cast<std::uint64_t>(left > 0 ? left : 0);
 }
 
+// What a read would meet: bytes, the end of the input, or a wait.
+enum class Readiness { has_bytes, ended, waits };
+
+Readiness readiness_of(int fd) {
+  pollfd wanted{fd, POLLIN, 0};
+  if (::poll(&wanted, 1, 0) == 0) return Readiness::waits;
+  // A pipe whose bytes were all read and whose writers have all gone.
+  if ((wanted.revents & POLLIN) == 0 && (wanted.revents & POLLHUP) != 0) return Readiness::ended;
+  return Readiness::has_bytes;
+}
+
+Readiness readiness_of_file(int fd) {
+  struct stat status {};
+  off_t offset = ::lseek(fd, 0, SEEK_CUR);
+  bool ended = ::fstat(fd, &status) == 0 && offset >= status.st_size;
+  return ended ? Readiness::ended : Readiness::has_bytes;
+}
+
+// Whether opening a named input that is not a regular file may wait: a
+// named pipe waits for a writer, and a terminal or device for its bytes.
+// One that cannot be opened fails at once, which ends the stream.
+bool may_wait_to_open(const std::string& name) {
+  struct stat status {};
+  return ::stat(name.c_str(), &status) == 0;
+}
+
 }  // namespace
 
 Sources::Sources(std::vector<std::string> names) : names_(std::move(names)) {
@@ -69,9 +95,25 @@ std::size_t Sources::read_next(char* at, std::size_t room) {
 
 bool Sources::would_block() {
   if (memory_) return stall_every_ > 0 && ++stall_calls_ % stall_every_ == 0;
-  if (fd_ < 0 || regular_file_) return false;
-  pollfd ready{fd_, POLLIN, 0};
-  return ::poll(&ready, 1, 0) == 0;
+  if (fd_ >= 0) {
+    Readiness current = regular_file_ ? readiness_of_file(fd_) : readiness_of(fd_);
+    if (current != Readiness::ended) return current == Readiness::waits;
+  }
+  if (failure_) return false;
+  // The next read goes on to the inputs after this one: past those that
+  // are empty at once, but it may wait to open a named pipe or for
+  // standard input.
+  for (std::size_t next = next_; next < names_.size(); ++next) {
+    const std::string& name = names_[next];
+    if (std::optional<std::uint64_t> left = bytes_left(name)) {
+      if (*left > 0) return false;
+      continue;
+    }
+    if (!is_standard_input(name)) return may_wait_to_open(name);
+    Readiness input = readiness_of(STDIN_FILENO);
+    if (input != Readiness::ended) return input == Readiness::waits;
+  }
+  return false;
 }
 
 bool Sources::open_next() {

@@ -41,7 +41,9 @@ class Sources {
   // descriptor left non-blocking is waited on.
   std::size_t read(char* at, std::size_t room);
 
-  // Whether the next read would wait for input that has not arrived.
+  // Whether the next read may wait for input that has not arrived: in the
+  // input being read, or, once that has ended, in opening or reading the
+  // next one that is not an empty regular file.
   bool would_block();
 
   // The input that the last bytes read came from, as an index into names().

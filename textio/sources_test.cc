@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -110,6 +112,34 @@ TEST(Sources, KnowTheirSizeOnlyWhenEveryOneIsARegularFile) {
   EXPECT_EQ(8U, Sources(files.names()).total_size());
   EXPECT_FALSE(Sources({files.names()[0], "/dev/null"}).total_size());
   EXPECT_FALSE(Sources({files.names()[0], files.names()[0] + ".missing"}).total_size());
+}
+
+// At the end of a file, the next read goes on to the next input: it waits
+// where opening a named pipe waits for a writer, and not past empty files
+// or a file that cannot be opened.
+TEST(Sources, SayANamedPipeAfterAFileMayWait) {
+  Files files({"1 2\n", "", "3\n"});
+  std::string fifo = files.names()[0] + ".fifo";
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  struct Row {
+    std::vector<std::string> names;
+    bool waits_after_first;
+  };
+  std::vector<Row> rows = {
+      {{files.names()[0], fifo}, true},
+      {{files.names()[0], files.names()[1], fifo}, true},
+      {{files.names()[0], files.names()[1], files.names()[2], fifo}, false},
+      {{files.names()[0], fifo + ".missing", fifo}, false},
+      {{files.names()[0]}, false},
+  };
+  for (const Row& row : rows) {
+    Sources sources(row.names);
+    char bytes[64];
+    EXPECT_FALSE(sources.would_block());
+    EXPECT_EQ(4U, sources.read(bytes, sizeof bytes));
+    EXPECT_EQ(row.waits_after_first, sources.would_block()) << row.names.size();
+  }
+  ::unlink(fifo.c_str());
 }
 
 }  // namespace
