@@ -39,13 +39,6 @@ Readiness readiness_of(int fd) {
   return Readiness::has_bytes;
 }
 
-Readiness readiness_of_file(int fd) {
-  struct stat status {};
-  off_t offset = ::lseek(fd, 0, SEEK_CUR);
-  bool ended = ::fstat(fd, &status) == 0 && offset >= status.st_size;
-  return ended ? Readiness::ended : Readiness::has_bytes;
-}
-
 // Whether opening a named input that is not a regular file may wait: a
 // named pipe waits for a writer, and a terminal or device for its bytes.
 // One that cannot be opened fails at once, which ends the stream.
@@ -86,6 +79,7 @@ std::size_t Sources::read_next(char* at, std::size_t room) {
   for (;;) {
     if (fd_ < 0 && !open_next()) return 0;
     std::size_t got = read_current(at, room);
+    file_left_ -= std::min<std::uint64_t>(got, file_left_);
     if (got > 0) return got;
     if (failure_) return 0;
     if (fd_ > STDIN_FILENO) ::close(fd_);
@@ -96,8 +90,11 @@ std::size_t Sources::read_next(char* at, std::size_t room) {
 bool Sources::would_block() {
   if (memory_) return stall_every_ > 0 && ++stall_calls_ % stall_every_ == 0;
   if (fd_ >= 0) {
-    Readiness current = regular_file_ ? readiness_of_file(fd_) : readiness_of(fd_);
-    if (current != Readiness::ended) return current == Readiness::waits;
+    if (regular_file_ && file_left_ > 0) return false;
+    if (!regular_file_) {
+      Readiness current = readiness_of(fd_);
+      if (current != Readiness::ended) return current == Readiness::waits;
+    }
   }
   if (failure_) return false;
   // The next read goes on to the inputs after this one: past those that
@@ -127,6 +124,7 @@ bool Sources::open_next() {
   }
   struct stat status {};
   regular_file_ = ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+  file_left_ = regular_file_ ? bytes_left(name).value_or(0) : 0;
   return true;
 }
 

@@ -66,6 +66,9 @@ class Sources {
   std::size_t current_ = 0;
   int fd_ = -1;
   bool regular_file_ = false;  // never waited for
+  // Bytes of the regular file that were there when it was opened and are
+  // not read yet: at 0 the next read goes on to the next input.
+  std::uint64_t file_left_ = 0;
   std::optional<SourceFailure> failure_;
   std::optional<std::string_view> memory_;
   std::size_t chunk_size_ = 0;
