@@ -22,18 +22,14 @@ namespace {
 class Pending {
  public:
   // Buffers hold `room` bytes from the start, so that they seldom grow,
-  // and the answers as many: most answers take no more bytes than their
-  // cases. At most `jobs` jobs are made, the first of them in one block,
-  // on huge pages where the system offers them: each job taking its own in
-  // small pages, touched for the first time, cost more than the answering
-  // gained on a short run. Each job belongs to one of `owners` threads,
-  // whose buffers stay in its core's cache.
+  // and room for the answers of as many. At most `jobs` jobs are made,
+  // side by side in blocks of a few dozen, on huge pages where the system
+  // offers them: small pages touched for the first time cost more than the
+  // answering gains on a short run, and a huge page of its own for each
+  // buffer would hold several times the bytes it needs. Each job belongs
+  // to one of `owners` threads, whose buffers stay in its core's cache.
   Pending(std::size_t room, std::size_t jobs, unsigned owners)
-      : room_(room),
-        most_jobs_(jobs),
-        jobs_in_block_(std::min(jobs, most_in_block)),
-        block_(jobs_in_block_ * job_memory()),
-        free_(owners) {
+      : room_(room), most_jobs_(jobs), free_(owners) {
     filling_ = fresh(0);
   }
 
@@ -50,11 +46,12 @@ class Pending {
     job.bytes = std::move(larger);
   }
 
-  // Reads up to `most` more bytes; false at the end of the input.
-  bool read(Sources& sources, std::size_t most) {
+  // Reads at least `least` more bytes if they come, as many as the buffer
+  // has room for; false at the end of the input.
+  bool read(Sources& sources, std::size_t least) {
     Job& job = *filling_;
-    while (job.bytes.size() - job.length < most) job.bytes.grow(job.length);
-    std::size_t got = sources.read(job.bytes.data() + job.length, most);
+    while (job.bytes.size() - job.length < least) job.bytes.grow(job.length);
+    std::size_t got = sources.read(job.bytes.data() + job.length, job.bytes.size() - job.length);
     if (got == 0) return false;
     bool new_file = sources.current() != last_source_ || !read_any_;
     if (new_file || origins_.empty()) origins_.push_back({job.length, sources.current(), new_file});
@@ -120,22 +117,23 @@ class Pending {
     bool begins_source;
   };
 
-  // More would map memory that a run on many cores seldom touches.
+  // A block is mapped when its first job is made; more jobs in one would
+  // map memory that a run seldom touches.
   static constexpr std::size_t most_in_block = 32;
 
-  std::size_t job_memory() const { return 2 * room_; }
+  // Answers may take half again as many bytes as their cases (a step
+  // number and its two coordinates) without growing their buffer.
+  std::size_t answer_room() const { return room_ + room_ / 2; }
+  std::size_t job_memory() const { return room_ + answer_room(); }
 
   std::unique_ptr<Job> fresh(unsigned owner) {
+    std::size_t in_block = jobs_made_ % most_in_block;
+    if (in_block == 0) blocks_.emplace_back(std::min(most_in_block, most_jobs_ - jobs_made_) * job_memory());
+    char* memory = blocks_.back().data() + in_block * job_memory();
     auto job = std::make_unique<Job>();
     job->owner = owner;
-    if (jobs_made_ < jobs_in_block_) {
-      char* memory = block_.data() + jobs_made_ * job_memory();
-      job->bytes = Buffer::within(memory, room_);
-      job->out.buffer = Buffer::within(memory + room_, room_);
-    } else {
-      job->bytes = Buffer(room_);
-      job->out.buffer = Buffer(room_);
-    }
+    job->bytes = Buffer::within(memory, room_);
+    job->out.buffer = Buffer::within(memory + room_, answer_room());
     ++jobs_made_;
     return job;
   }
@@ -193,9 +191,8 @@ class Pending {
 
   std::size_t room_;
   std::size_t most_jobs_;
-  std::size_t jobs_in_block_;
-  std::size_t jobs_made_ = 0;  // by the thread that reads
-  Buffer block_;               // before the jobs, which may lie in it
+  std::size_t jobs_made_ = 0;   // by the thread that reads
+  std::vector<Buffer> blocks_;  // before the jobs, which lie in them
   std::unique_ptr<Job> filling_;
   std::mutex free_mutex_;
   std::vector<std::vector<std::unique_ptr<Job>>> free_;  // by owner
@@ -208,9 +205,11 @@ class Pending {
 // the rest of the run.
 constexpr std::size_t longest_piece = 16;
 
-// The most jobs cut and not yet written: enough that every thread has one
-// to answer while the oldest waits to be written.
-std::size_t most_dispatched(unsigned jobs) { return 2 * std::size_t{jobs}; }
+// The most jobs cut and not yet written: every thread has one to answer
+// while two wait to be written behind the oldest. Each more costs its
+// buffers, about three pieces' worth, and a thread seldom gets more than
+// one piece ahead of another.
+std::size_t most_dispatched(unsigned jobs) { return std::size_t{jobs} + 2; }
 
 // Why the threads stopped sharing out pieces: what this thread does next,
 // alone.
@@ -236,14 +235,15 @@ class PieceRun {
         sources_(sources),
         out_(out),
         plan_(plan),
-        read_size_(plan.piece_size),
+        // A piece is cut once a read brings a piece's bytes: the buffer it
+        // is read into has room for an eighth of a piece more, and every
+        // read fills what room there is.
+        least_read_(std::max<std::size_t>(plan.piece_size / 8, 1)),
         // At most a piece's bytes are pending at a read. Jobs held at
         // once: those cut, the one being filled, one that it is moving to,
         // and a copy of the bytes pending. Room for more is memory that a
-        // short run touches for the first time: with room for three
-        // pieces and answers twice that, gridhint on 4000 fields took 35 ms
-        // on two cores left idle for two seconds before, against 28 ms.
-        pending_(plan.piece_size + read_size_, most_dispatched(plan.jobs) + 3, plan.jobs),
+        // short run touches for the first time.
+        pending_(plan.piece_size + least_read_, most_dispatched(plan.jobs) + 3, plan.jobs),
         crew_(plan.jobs - 1, &PieceRun::crew_turns, this) {}
 
   void answer();
@@ -271,7 +271,7 @@ class PieceRun {
   Sources& sources_;
   Output& out_;
   Plan plan_;
-  std::size_t read_size_;
+  std::size_t least_read_;
   // Held by the thread whose turn it is to read and cut: guards the
   // pending bytes, the sources and the counts below.
   std::mutex reading_;
@@ -310,7 +310,7 @@ void PieceRun::answer() {
         return;
       case Stop::would_block:
         if (settle()) return;
-        if (pending_.read(sources_, read_size_)) break;
+        if (pending_.read(sources_, least_read_)) break;
         [[fallthrough]];
       case Stop::input_ended:
         // Input that makes one piece is answered as on one core.
@@ -391,7 +391,7 @@ std::unique_ptr<Job> PieceRun::next_piece(unsigned member) {
       // now, while few are held: growing a full buffer step by step would
       // copy them and touch fresh pages at every step.
       next_cut_attempt_ = 2 * pending_.size();
-      pending_.make_room((longest_piece + 1) * plan_.piece_size + read_size_);
+      pending_.make_room((longest_piece + 1) * plan_.piece_size + least_read_);
     }
     if (Stop why = read_on(); why != Stop::none) {
       stop(why);
@@ -406,7 +406,7 @@ Stop PieceRun::read_on() {
   // Only the thread that started the run waits for input, once every
   // answer before it is written.
   if (sources_.would_block()) return Stop::would_block;
-  if (!pending_.read(sources_, read_size_)) return Stop::input_ended;
+  if (!pending_.read(sources_, least_read_)) return Stop::input_ended;
   return Stop::none;
 }
 
