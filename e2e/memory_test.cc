@@ -53,7 +53,17 @@ long peak_memory_kb(const Folder& folder, const std::string& program,
 
 class PeakMemory : public testing::TestWithParam<Row> {};
 
+// ThreadSanitizer gives each thread megabytes of its own.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool threads_cost_their_own = true;
+#elif defined(__has_feature)
+constexpr bool threads_cost_their_own = __has_feature(thread_sanitizer);
+#else
+constexpr bool threads_cost_their_own = false;
+#endif
+
 TEST_P(PeakMemory, GrowsByAtMostAMegabyteAJob) {
+  if (threads_cost_their_own) GTEST_SKIP() << "the programs are built with ThreadSanitizer";
   const Row& row = GetParam();
   constexpr std::size_t input_bytes = std::size_t{32} << 20;
   Folder folder;
