@@ -2,9 +2,9 @@
 // string of its increments: bit i of the row is 0 where the row's value
 // grows at column i, so the length is the count of zero bits. Each byte of
 // the other string advances the row with one addition, whose carries run
-// along the whole row (Allison and Dix 1986; Hyyro 2004). On one thread the
-// shorter string sets the row width, the longer one the number of steps;
-// shared among threads, the longer one is the row, cut among them.
+// along the whole row (Allison and Dix 1986; Hyyro 2004). The shorter
+// string sets the row width, the longer one the number of steps; shared
+// among threads, the row is cut among them.
 //
 // Bits above the pattern's length start as ones and stay ones: their match
 // bits are zero, so the second term of each step keeps them.
@@ -27,9 +27,11 @@ unsigned char byte_at(std::string_view text, std::size_t i) { return static_cast
 // Zero bits of `word`: the cells at which a row grows.
 std::size_t rises(Word word) { return static_cast<std::size_t>(std::popcount(~word)); }
 
-// Whether a pair takes long enough to gain from more threads than one.
-bool worth_sharing(std::size_t shorter, std::size_t longer, unsigned threads) {
-  return threads > 1 && shorter * longer >= min_shared_cells;
+// Whether a pair gains from more threads than one: its row, the shorter
+// line, must be wide enough to be cut among them. Its match rows are then
+// those that one thread would make.
+bool worth_sharing(std::size_t shorter, unsigned threads) {
+  return threads > 1 && shorter >= threads * min_shared_row_bytes_per_thread;
 }
 
 }  // namespace
@@ -39,8 +41,8 @@ std::size_t SubsequenceLength::operator()(std::string_view first, std::string_vi
   std::string_view text = first.size() <= second.size() ? second : first;
   if (pattern.empty()) return 0;
   if (pattern.size() <= 2 * word_bits) return narrow(pattern, text);
-  if (worth_sharing(pattern.size(), text.size(), team_.size())) {
-    return wavefront_length(text, pattern, team_, kernel_);
+  if (worth_sharing(pattern.size(), team_.size())) {
+    return wavefront_length(pattern, text, team_, kernel_);
   }
   return wide(pattern, text);
 }

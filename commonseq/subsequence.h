@@ -13,15 +13,17 @@
 
 namespace commonseq {
 
-// Cells of the length table from which a pair is shared among the team's
-// threads: below, waking them and filling the wavefront cost more than they
-// save (on 2 cores, pairs of 8,192-byte lines lost, 16,384-byte gained).
-constexpr std::size_t min_shared_cells = std::size_t{1} << 27;
+// Bytes of the shorter line, the row of a shared pair, for each thread of
+// the team, from which a pair is shared among the team's threads: with
+// less, waking them and passing carries between narrow blocks cost more
+// than they save, most of all with more threads than cores. Sharing the
+// pair this way keeps its memory that of one thread.
+constexpr std::size_t min_shared_row_bytes_per_thread = std::size_t{1} << 13;
 
 // Length of the longest common subsequence of two byte strings, computed a
 // machine word of table cells at a time. Keeps its storage from one pair to
 // the next, so a run of many short pairs allocates nothing after the first.
-// A long pair is shared among the threads of a team.
+// A pair whose shorter line is long is shared among the threads of a team.
 class SubsequenceLength {
  public:
   // Long rows go through `kernel`.

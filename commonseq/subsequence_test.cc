@@ -4,10 +4,10 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commonseq/plain_table.h"
-#include "numeric/isqrt.h"
 
 namespace commonseq {
 namespace {
@@ -120,18 +120,48 @@ TEST(SubsequenceLength, SkipsBytesThatTheShorterLineLacks) {
   }
 }
 
-// A pair just long enough to be shared gets, on teams of every size, the
-// length it gets on one thread.
-TEST(SubsequenceLength, SharesLongPairsWithTheLengthOfOneThread) {
+// A long line with short ones, one to a little over a word, on teams of
+// every size: however long the other line, a short one is answered on one
+// thread.
+TEST(SubsequenceLength, AgreesWithThePlainTableForALongLineWithShortOnes) {
+  std::mt19937 random(43);
+  for (unsigned alphabet : {4U, 256U}) {
+    const std::string longer = random_line(random, 20000, alphabet);
+    std::vector<std::pair<std::string, std::size_t>> shorter;
+    for (std::size_t bytes = 1; bytes <= 65; ++bytes) {
+      std::string line = random_line(random, bytes, alphabet);
+      shorter.emplace_back(line, plain_table_length(longer, line));
+    }
+    for (unsigned threads = 1; threads <= 4; ++threads) {
+      numeric::Team team(threads);
+      SubsequenceLength length(team);
+      for (const auto& [line, expected] : shorter) {
+        EXPECT_EQ(expected, length(longer, line)) << threads << " threads, " << line.size() << " bytes";
+        EXPECT_EQ(expected, length(line, longer)) << threads << " threads, " << line.size() << " bytes";
+      }
+    }
+  }
+}
+
+// Shorter lines just too short to be shared, and just long enough, with a
+// line as long and one twice as long, on teams of several sizes:
+// each pair gets the length it gets on one thread.
+TEST(SubsequenceLength, SharesWideRowsWithTheLengthOfOneThread) {
   std::mt19937 random(31);
-  const std::size_t side = numeric::isqrt64_ceil(min_shared_cells);
-  const std::string first = random_line(random, side + 100, 4), second = random_line(random, side, 4);
-  const std::size_t expected = SubsequenceLength(one_thread())(first, second);
-  for (unsigned threads = 2; threads <= 5; ++threads) {
+  SubsequenceLength alone(one_thread());
+  for (unsigned threads = 2; threads <= 4; ++threads) {
     numeric::Team team(threads);
     SubsequenceLength length(team);
-    EXPECT_EQ(expected, length(first, second)) << threads << " threads";
-    EXPECT_EQ(expected, length(second, first)) << threads << " threads";
+    const std::size_t least = threads * min_shared_row_bytes_per_thread;
+    for (std::size_t bytes : {least - 1, least, least + 1}) {
+      const std::string shorter = random_line(random, bytes, 4);
+      for (std::size_t other : {bytes, 2 * bytes + 5}) {
+        const std::string longer = random_line(random, other, 4);
+        const std::size_t expected = alone(shorter, longer);
+        EXPECT_EQ(expected, length(shorter, longer)) << threads << " threads, " << bytes << " and " << other;
+        EXPECT_EQ(expected, length(longer, shorter)) << threads << " threads, " << other << " and " << bytes;
+      }
+    }
   }
 }
 

@@ -7,11 +7,11 @@
 // times ran at 1 and 0.6 of one pace, and blocks tied to threads then went
 // at the slower core's pace.
 //
-// Every carry stays where the block to its right reads it until that block
-// has used it: each block's carries, one byte per step, go into one of two
-// buffers, by the block's parity. A block overwrites carries of the block
-// two to its left only at steps that its left neighbour has published, by
-// which time that neighbour has read them.
+// Each block keeps its carries out, one byte per step, in a ring of a few
+// chunks, so that a long step line costs no memory of its own beyond the
+// rings. A block writes a step's slot only once the block to its right has
+// published the step that held the slot before, by which time that block
+// has read it; so a block runs at most a ring ahead of its right neighbour.
 #include "commonseq/wavefront.h"
 
 #include <algorithm>
@@ -19,7 +19,6 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "commonseq/match_rows.h"
@@ -34,16 +33,11 @@ constexpr std::size_t word_bits = 64;
 using numeric::divide_up;
 using numeric::round_up;
 
-// The bytes of `step_line` that occur in `row_line`: the others leave
-// every block as it is, carries included, so no block steps over them.
-std::string steps_matching(std::string_view row_line, std::string_view step_line) {
+// Per byte value, whether it occurs in `row_line`.
+std::array<bool, 256> bytes_of(std::string_view row_line) {
   std::array<bool, 256> in_row{};
   for (char byte : row_line) in_row[static_cast<unsigned char>(byte)] = true;
-  std::string steps;
-  for (char byte : step_line) {
-    if (in_row[static_cast<unsigned char>(byte)]) steps += byte;
-  }
-  return steps;
+  return in_row;
 }
 
 // Words per block: at most the shape's, and as many blocks as a multiple
@@ -74,19 +68,25 @@ std::size_t even_chunk_steps(std::size_t steps, unsigned threads, WavefrontShape
   return std::min(shape.chunk_steps, steps_per_chunk);
 }
 
+// Steps of a block's ring of carries: whole chunks, the shape's number
+// of them or fewer when the steps need fewer.
+std::size_t ring_steps_for(std::size_t steps, std::size_t chunk_steps, WavefrontShape shape) {
+  return std::min(shape.ring_chunks, divide_up(steps, chunk_steps)) * chunk_steps;
+}
+
 class Wavefront {
  public:
   Wavefront(std::string_view row_line, std::string_view step_line, unsigned threads, RowKernel kernel,
             WavefrontShape shape)
       : row_line_(row_line),
-        steps_(steps_matching(row_line, step_line)),
+        steps_(step_line),
+        in_row_(bytes_of(row_line)),
         kernel_(kernel),
         chunk_steps_(even_chunk_steps(steps_.size(), threads, shape)),
+        ring_steps_(ring_steps_for(steps_.size(), chunk_steps_, shape)),
         block_words_(even_block_words(divide_up(row_line.size(), word_bits), threads, kernel, shape)),
-        blocks_(divide_up(row_line.size(), block_words_ * word_bits)),
-        // Without steps every block is done as it is.
-        blocks_done_(steps_.empty() ? blocks_.size() : 0) {
-    for (auto& carries : carries_) carries.resize(steps_.size());
+        blocks_(divide_up(row_line.size(), block_words_ * word_bits)) {
+    for (Block& block : blocks_) block.carries.resize(divide_up(ring_steps_, sizeof(CacheLine)));
   }
 
   // One thread's share of the work: returns when every block is done, or
@@ -99,6 +99,12 @@ class Wavefront {
   std::size_t length() const;
 
  private:
+  // A ring starts on a cache line, so that with chunks of whole lines a
+  // block and its right neighbour do not write and read one line at once.
+  struct alignas(64) CacheLine {
+    unsigned char bytes[64];
+  };
+
   struct alignas(64) Block {
     std::atomic<std::size_t> published{0};  // steps whose carries are out
     std::atomic<bool> held{false};
@@ -106,6 +112,10 @@ class Wavefront {
     // until the block's first chunk.
     MatchRows rows;
     std::vector<Word> row;
+    // Per step, the carry out of the block's top word, in the slot of the
+    // step modulo the ring's steps; read by the block to its right.
+    std::vector<CacheLine> carries;
+    unsigned char* ring() { return carries.front().bytes; }
   };
 
   bool can_advance(std::size_t block) const;
@@ -118,13 +128,15 @@ class Wavefront {
   }
 
   std::string_view row_line_;
-  std::string steps_;
+  std::string_view steps_;
+  // Bytes absent from the row leave every block as it is, carries
+  // included, so no block advances over them.
+  std::array<bool, 256> in_row_;
   RowKernel kernel_;
   std::size_t chunk_steps_;
+  std::size_t ring_steps_;
   std::size_t block_words_;
   std::vector<Block> blocks_;
-  // Per step, the carry out of a block's top word, by the block's parity.
-  std::array<std::vector<unsigned char>, 2> carries_;
   // Bumped at every chunk published: a thread with no block to advance
   // waits for it to change.
   std::atomic<std::uint32_t> ticks_{0};
@@ -146,13 +158,16 @@ void Wavefront::work() {
   }
 }
 
-// A block can advance while it has steps left and the block to its left
-// has published the carries of its next chunk.
+// A block can advance while it has steps left, the block to its left has
+// published the carries of its next chunk, and the block to its right has
+// read the carries that the chunk's slots hold.
 bool Wavefront::can_advance(std::size_t block) const {
   const std::size_t done = blocks_[block].published.load(std::memory_order_relaxed);
   if (done == steps_.size()) return false;
-  return block == 0 || blocks_[block - 1].published.load(std::memory_order_acquire) >=
-                           std::min(done + chunk_steps_, steps_.size());
+  const std::size_t end = std::min(done + chunk_steps_, steps_.size());
+  if (block > 0 && blocks_[block - 1].published.load(std::memory_order_acquire) < end) return false;
+  return block + 1 == blocks_.size() ||
+         blocks_[block + 1].published.load(std::memory_order_acquire) + ring_steps_ >= end;
 }
 
 // Takes the leftmost block that can advance and is free, and advances it
@@ -185,22 +200,38 @@ void Wavefront::advance_held(std::size_t index) {
 }
 
 // Steps [start, end) of a block, whose carries in come from the block to
-// its left (none for the first); leaves the carries out in its buffer.
+// its left (none for the first); leaves the carries out in its ring. A
+// chunk starts at a multiple of its steps, so its slots do not wrap. A
+// byte absent from the row carries nothing in and nothing out, and the
+// others go through the kernel a pass at a time, their carries gathered
+// next to each other and put back.
 void Wavefront::advance_chunk(Block& block, std::size_t index, std::size_t start, std::size_t end) {
-  unsigned char* carries = carries_[index % 2].data();
+  const std::size_t slot = start % ring_steps_;
+  unsigned char* carries = block.ring() + slot;
   if (index == 0) {
-    std::fill(carries + start, carries + end, 0);
+    std::fill(carries, carries + (end - start), 0);
   } else {
-    const unsigned char* left = carries_[(index + 1) % 2].data();
-    std::copy(left + start, left + end, carries + start);
+    const unsigned char* left = blocks_[index - 1].ring() + slot;
+    std::copy(left, left + (end - start), carries);
   }
   std::array<const Word*, bytes_per_pass> matches{};
-  for (std::size_t j = start; j < end; j += bytes_per_pass) {
-    std::size_t count = std::min(bytes_per_pass, end - j);
-    for (std::size_t s = 0; s < count; ++s)
-      matches[s] = block.rows.row(static_cast<unsigned char>(steps_[j + s]));
-    kernel_.advance(block.row.data(), block.row.size(), matches.data(), count, carries + j);
+  std::array<unsigned char*, bytes_per_pass> slots{};
+  std::array<unsigned char, bytes_per_pass> pass_carries{};
+  std::size_t count = 0;
+  auto pass = [&] {
+    for (std::size_t s = 0; s < count; ++s) pass_carries[s] = *slots[s];
+    kernel_.advance(block.row.data(), block.row.size(), matches.data(), count, pass_carries.data());
+    for (std::size_t s = 0; s < count; ++s) *slots[s] = pass_carries[s];
+    count = 0;
+  };
+  for (std::size_t j = start; j < end; ++j) {
+    const auto byte = static_cast<unsigned char>(steps_[j]);
+    if (!in_row_[byte]) continue;
+    matches[count] = block.rows.row(byte);
+    slots[count] = carries + (j - start);
+    if (++count == bytes_per_pass) pass();
   }
+  if (count > 0) pass();
 }
 
 // The cells at which the last row grows, over every block.

@@ -21,11 +21,16 @@ struct WavefrontShape {
   // Steps a block advances between publishing its carries: the block to
   // its right starts that many steps behind.
   std::size_t chunk_steps;
+  // Chunks of carries out that a block keeps for the block to its right,
+  // one or more: how far ahead of it the block may run. Enough that a
+  // thread seldom lets its block go for want of room, few enough that the
+  // rings stay small beside the blocks' match rows.
+  std::size_t ring_chunks;
 };
 
 // Blocks of 1,024 words took a quarter less time than blocks of 256 on
 // lines of 26 letters, and no more than the whole row at once.
-constexpr WavefrontShape default_wavefront_shape{1024, 256, 256};
+constexpr WavefrontShape default_wavefront_shape{1024, 256, 256, 64};
 
 // Length of the longest common subsequence of the two lines on the threads
 // of `team`. The row of the length table, one bit per byte of `row_line`,
@@ -33,8 +38,10 @@ constexpr WavefrontShape default_wavefront_shape{1024, 256, 256};
 // a chunk of steps at a time by whichever thread is free; the carries out of
 // a block's top word at each byte feed the block to its right, which
 // follows at least a chunk behind. The answer does not depend on the
-// team's size or on timing; memory grows with the length of the lines, not
-// with their product.
+// team's size or on timing. Memory grows with the length of `row_line`,
+// whose blocks hold a row of match bits per distinct byte, as one thread's
+// would; `step_line` is read in place, so the shorter line is the one to
+// make the row.
 std::size_t wavefront_length(std::string_view row_line, std::string_view step_line, numeric::Team& team,
                              RowKernel kernel, WavefrontShape shape = default_wavefront_shape);
 

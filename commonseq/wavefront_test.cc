@@ -43,17 +43,37 @@ std::vector<Pair> pairs_around(std::size_t block_bits, std::size_t chunk_steps) 
   return pairs;
 }
 
+// Rows of one byte to a little over a word, the shorter line of a pair
+// made the row, against a step line that crosses every ring of carries
+// many times, mostly with bytes the row lacks.
+std::vector<Pair> short_rows(std::size_t steps) {
+  std::mt19937 random(37);
+  std::vector<Pair> pairs;
+  for (unsigned alphabet : {2U, 26U, 256U}) {
+    for (std::size_t row_bytes = 1; row_bytes <= 65; ++row_bytes) {
+      Pair pair{random_line(random, row_bytes, alphabet), random_line(random, steps, alphabet), 0};
+      pair.length = plain_table_length(pair.row_line, pair.step_line);
+      pairs.push_back(std::move(pair));
+    }
+  }
+  return pairs;
+}
+
 // Blocks of the kernel's least width and chunks of a few steps, so that
-// short lines cross many blocks and the blocks pass carries often; and
-// blocks four times as wide, which rows of a few are cut into more of.
+// short lines cross many blocks and the blocks pass carries often, with
+// rings of one chunk, which keep each block in step with its right
+// neighbour; and blocks four times as wide, which rows of a few are cut
+// into more of, with rings of three chunks.
 TEST(Wavefront, AgreesWithThePlainTableForEveryTeamSize) {
   constexpr std::size_t chunk_steps = 6;
   for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) {
     RowKernel kernel = row_kernel_for(level);
     const std::size_t least = kernel.words_per_block;
     for (const WavefrontShape shape :
-         {WavefrontShape{least, least, chunk_steps}, WavefrontShape{4 * least, least, chunk_steps}}) {
-      const std::vector<Pair> pairs = pairs_around(64 * shape.block_words, chunk_steps);
+         {WavefrontShape{least, least, chunk_steps, 1}, WavefrontShape{4 * least, least, chunk_steps, 3}}) {
+      std::vector<Pair> pairs = pairs_around(64 * shape.block_words, chunk_steps);
+      const std::vector<Pair> short_pairs = short_rows(170 * chunk_steps + 5);
+      pairs.insert(pairs.end(), short_pairs.begin(), short_pairs.end());
       for (unsigned threads = 1; threads <= 5; ++threads) {
         numeric::Team team(threads);
         for (const Pair& pair : pairs) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <random>
+#include <string>
 
 #include "e2e/process.h"
 
@@ -132,6 +134,29 @@ TEST(NonBlockingOutput, LosesNothingPastWhatAPipeHolds) {
   EXPECT_EQ(expected.size(), outcome.out.size());
   EXPECT_TRUE(expected == outcome.out);
   EXPECT_EQ(0, outcome.status);
+}
+
+// A long line with a short one costs, on two threads, the memory it costs
+// on one: within the cases' address space, where match rows over the long
+// line, a row per distinct byte, would take 25 times its length. The short
+// line takes bytes of the long one at even spaces, so the length is the
+// short line's, whichever line comes first.
+TEST(LongWithShort, StaysWithinTheAddressSpaceOfOneThread) {
+  std::minstd_rand random(47);
+  std::string longer;
+  for (int i = 0; i < 12000000; ++i) longer += static_cast<char>(255 - random() % 200);
+  std::string shorter;
+  for (std::size_t i = 0; i < 200; ++i) shorter += longer[i * (longer.size() / 200)];
+  const std::string input = longer + "\n" + shorter + "\n" + shorter + "\n" + longer + "\n";
+  const std::string expected =
+      "Case #1: you can visit at most 200 cities.\nCase #2: you can visit at most 200 cities.\n";
+  for (const char* jobs : {"--jobs=1", "--jobs=2"}) {
+    Outcome outcome =
+        run_with_arguments(program_path("commonseq"), {jobs}, input, {}, Stdout::captured, address_space);
+    EXPECT_EQ(expected, outcome.out) << jobs;
+    EXPECT_EQ("", outcome.err) << jobs;
+    EXPECT_EQ(0, outcome.status) << jobs;
+  }
 }
 
 // Every byte of /dev/zero is a zero: one byte decides that the token is no

@@ -141,8 +141,9 @@ Outcome run_program(const std::string& program, std::string_view input, Stdout d
 }
 
 Outcome run_with_arguments(const std::string& program, const std::vector<std::string>& arguments,
-                           std::string_view input, const std::string& directory, Stdout destination) {
-  return run({program, arguments, directory, destination, nullptr, 0}, input);
+                           std::string_view input, const std::string& directory, Stdout destination,
+                           std::size_t address_space) {
+  return run({program, arguments, directory, destination, nullptr, address_space}, input);
 }
 
 Session::Session(const std::string& program, const std::vector<std::string>& arguments) {

@@ -27,10 +27,11 @@ Outcome run_program(const std::string& program, std::string_view input, Stdout d
                     const char* stdin_path = nullptr, std::size_t address_space = 0);
 
 // Runs `program` with `arguments`, in the folder `directory` (ours when
-// empty), with `input` on its standard input, until it exits.
+// empty), with `input` on its standard input, until it exits; under a limit
+// of its address space as run_program's.
 Outcome run_with_arguments(const std::string& program, const std::vector<std::string>& arguments,
                            std::string_view input, const std::string& directory = {},
-                           Stdout destination = Stdout::captured);
+                           Stdout destination = Stdout::captured, std::size_t address_space = 0);
 
 // A program driven through pipes, as another program would drive it.
 class Session {
