@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 set(SOLVER_PROGRAMS "" CACHE INTERNAL "")
 
 # add_solver(NAME CORE sources... TESTS sources...): the program NAME. Its
-# logic, the CORE sources over textio, forms the library NAME_core, which
+# logic and loop, the CORE sources, form the library NAME_core, which
 # main.cc, the unit TESTS (which may also run the built program) and the
 # fuzz target fuzz.cc use. The program is installed with its manual page
 # NAME.1 (compressed, as Debian ships pages), and its worked example is a
@@ -13,7 +13,7 @@ set(SOLVER_PROGRAMS "" CACHE INTERNAL "")
 function(add_solver name)
   cmake_parse_arguments(ARG "" "" "CORE;TESTS" ${ARGN})
   add_library(${name}_core STATIC ${ARG_CORE})
-  target_link_libraries(${name}_core PUBLIC textio numeric)
+  target_link_libraries(${name}_core PUBLIC driver numeric)
   add_executable(${name} main.cc)
   target_link_libraries(${name} PRIVATE ${name}_core)
   # Without the C++ runtime to load and relocate, a release program starts in
@@ -33,11 +33,11 @@ function(add_solver name)
            COMMAND sh ${PROJECT_SOURCE_DIR}/e2e/show_example.sh $<TARGET_FILE:${name}>
                    ${CMAKE_CURRENT_SOURCE_DIR}/cases/example)
   set_tests_properties(${name}.example PROPERTIES LABELS example)
-  add_unit_tests(${name}_test SOURCES ${ARG_TESTS} LIBS ${name}_core e2e)
+  add_unit_tests(${name}_test SOURCES ${ARG_TESTS} LIBS ${name}_core e2e testkit)
   if(BUILD_TESTING)
     add_dependencies(${name}_test ${name})
   endif()
-  add_fuzz_target(fuzz_${name} fuzz.cc LIBS ${name}_core)
+  add_fuzz_target(fuzz_${name} fuzz.cc LIBS ${name}_core testkit)
 endfunction()
 
 # add_unit_tests(NAME SOURCES... LIBS libs...): a GoogleTest binary.

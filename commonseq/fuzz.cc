@@ -14,7 +14,7 @@
 
 #include "commonseq/loop.h"
 #include "commonseq/plain_table.h"
-#include "textio/run_in_memory.h"
+#include "testkit/run_in_memory.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ Answer answer_simply(std::string_view input) {
 }
 
 Answer answer(std::string_view input) {
-  textio::MemoryRun run = textio::run_in_memory(commonseq::compare_pairs, input, 1 + input.size() % 7, 64);
+  testkit::MemoryRun run = testkit::run_in_memory(commonseq::compare_pairs, input, 1 + input.size() % 7, 64);
   Answer answer{std::move(run.out), std::nullopt};
   if (run.error) answer.failed_line = run.error->where.line;
   return answer;
@@ -62,8 +62,8 @@ Answer answer(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   Answer fast = answer(input);
-  textio::MemoryRun run = textio::run_in_memory(commonseq::compare_pairs, input);
-  if (!textio::same_in_pieces(commonseq::compare_pairs, commonseq::find_cut, input, run)) std::abort();
+  testkit::MemoryRun run = testkit::run_in_memory(commonseq::compare_pairs, input);
+  if (!testkit::same_in_pieces(commonseq::compare_pairs, commonseq::find_cut, input, run)) std::abort();
   if (size <= 1024) {
     Answer simple = answer_simply(input);
     if (fast.out != simple.out || fast.failed_line != simple.failed_line) std::abort();

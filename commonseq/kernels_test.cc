@@ -6,7 +6,7 @@
 
 #include "commonseq/loop.h"
 #include "numeric/cpu.h"
-#include "textio/run_in_memory.h"
+#include "testkit/run_in_memory.h"
 
 namespace commonseq {
 namespace {
@@ -45,7 +45,7 @@ TEST(Kernels, WriteTheSameLengthsAtEveryLevel) {
   std::string portable;
   for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) {
     numeric::CpuLevelLimit limit(level);
-    textio::MemoryRun run = textio::run_in_memory(compare_pairs, input);
+    testkit::MemoryRun run = testkit::run_in_memory(compare_pairs, input);
     ASSERT_FALSE(run.error) << run.error->message;
     ASSERT_EQ(std::size(pairs), static_cast<std::size_t>(std::count(run.out.begin(), run.out.end(), '\n')));
     if (level == numeric::CpuLevel::portable) portable = run.out;

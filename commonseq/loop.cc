@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "commonseq/subsequence.h"
-#include "numeric/team.h"
 #include "textio/errors.h"
+#include "threads/pool.h"
 
 namespace commonseq {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 struct Cases {
   std::uint64_t caseno = 0;
   // A long pair shares out its work among the threads that --jobs asks for.
-  SubsequenceLength length{numeric::shared_team()};
+  SubsequenceLength length{threads::shared_pool()};
 };
 
 // Solves one pair: raises the case number and writes its case line.
@@ -52,8 +52,17 @@ void compare_pairs(textio::Input& in, textio::Output& out) {
   }
 }
 
-std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target) {
-  return textio::cut_after_lines(bytes, target, 2);
+std::optional<pieces::Cut> find_cut(std::string_view bytes, std::size_t target) {
+  return pieces::cut_after_lines(bytes, target, 2);
 }
+
+constinit const driver::Program program{
+    "commonseq",
+    "Print the length of the longest common subsequence of each pair of lines.",
+    "Input: lines taken two at a time; a first line beginning with '#' ends the run.\n"
+    "Output: 'Case #N: you can visit at most L cities.' for each pair.\n",
+    compare_pairs,
+    find_cut,
+};
 
 }  // namespace commonseq

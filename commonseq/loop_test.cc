@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "textio/run_in_memory.h"
+#include "testkit/run_in_memory.h"
 
 namespace commonseq {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using namespace std::string_literals;
 
 std::string compare_text(std::string_view input, std::size_t chunk = 1 << 20) {
-  textio::MemoryRun run = textio::run_in_memory(compare_pairs, input, chunk);
+  testkit::MemoryRun run = testkit::run_in_memory(compare_pairs, input, chunk);
   EXPECT_FALSE(run.error) << input;
   return run.out;
 }
@@ -78,7 +78,7 @@ TEST(ComparePairs, NamesTheLineThatHasNoPartner) {
   const Unpaired inputs[] = {{"a", 1},       {"a\n", 1},      {"a\nb\nc\n", 3},
                              {"a\nb\nc", 3}, {"a\nb\n\n", 3}, {"a\r\nb\r\n\r\n", 3}};
   for (const auto& input : inputs) {
-    textio::MemoryRun run = textio::run_in_memory(compare_pairs, input.input);
+    testkit::MemoryRun run = testkit::run_in_memory(compare_pairs, input.input);
     ASSERT_TRUE(run.error) << input.input;
     EXPECT_EQ(input.line, run.error->where.line) << input.input;
     EXPECT_EQ(

@@ -9,7 +9,7 @@
 #include "commonseq/match_rows.h"
 #include "commonseq/row_kernel.h"
 #include "numeric/cpu.h"
-#include "numeric/team.h"
+#include "threads/pool.h"
 
 namespace commonseq {
 
@@ -27,7 +27,7 @@ constexpr std::size_t min_shared_row_bytes_per_thread = std::size_t{1} << 13;
 class SubsequenceLength {
  public:
   // Long rows go through `kernel`.
-  explicit SubsequenceLength(numeric::Team& team,
+  explicit SubsequenceLength(threads::Pool& team,
                              RowKernel kernel = row_kernel_for(numeric::chosen_cpu_level()))
       : team_(team), kernel_(kernel) {}
 
@@ -47,7 +47,7 @@ class SubsequenceLength {
   // For a longer pattern, on one thread.
   MatchRows match_rows_;
   std::vector<std::uint64_t> row_;
-  numeric::Team& team_;
+  threads::Pool& team_;
   RowKernel kernel_;
 };
 

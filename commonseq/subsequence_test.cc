@@ -13,8 +13,8 @@ namespace commonseq {
 namespace {
 
 // One thread: the pairs here are answered by one thread's paths.
-numeric::Team& one_thread() {
-  static numeric::Team team(1);
+threads::Pool& one_thread() {
+  static threads::Pool team(1);
   return team;
 }
 
@@ -133,7 +133,7 @@ TEST(SubsequenceLength, AgreesWithThePlainTableForALongLineWithShortOnes) {
       shorter.emplace_back(line, plain_table_length(longer, line));
     }
     for (unsigned threads = 1; threads <= 4; ++threads) {
-      numeric::Team team(threads);
+      threads::Pool team(threads);
       SubsequenceLength length(team);
       for (const auto& [line, expected] : shorter) {
         EXPECT_EQ(expected, length(longer, line)) << threads << " threads, " << line.size() << " bytes";
@@ -150,7 +150,7 @@ TEST(SubsequenceLength, SharesWideRowsWithTheLengthOfOneThread) {
   std::mt19937 random(31);
   SubsequenceLength alone(one_thread());
   for (unsigned threads = 2; threads <= 4; ++threads) {
-    numeric::Team team(threads);
+    threads::Pool team(threads);
     SubsequenceLength length(team);
     const std::size_t least = threads * min_shared_row_bytes_per_thread;
     for (std::size_t bytes : {least - 1, least, least + 1}) {

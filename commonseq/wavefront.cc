@@ -23,7 +23,7 @@
 
 #include "commonseq/match_rows.h"
 #include "numeric/divide_up.h"
-#include "numeric/waiting.h"
+#include "threads/waiting.h"
 
 namespace commonseq {
 namespace {
@@ -154,7 +154,7 @@ void Wavefront::work() {
         failed_.load(std::memory_order_relaxed)) {
       return;
     }
-    if (!advance_some()) numeric::wait_until(ticks_, [seen](std::uint32_t now) { return now != seen; });
+    if (!advance_some()) threads::wait_until(ticks_, [seen](std::uint32_t now) { return now != seen; });
   }
 }
 
@@ -245,7 +245,7 @@ std::size_t Wavefront::length() const {
 
 }  // namespace
 
-std::size_t wavefront_length(std::string_view row_line, std::string_view step_line, numeric::Team& team,
+std::size_t wavefront_length(std::string_view row_line, std::string_view step_line, threads::Pool& team,
                              RowKernel kernel, WavefrontShape shape) {
   if (row_line.empty() || step_line.empty()) return 0;
   Wavefront wavefront(row_line, step_line, team.size(), kernel, shape);

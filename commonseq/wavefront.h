@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "commonseq/row_kernel.h"
-#include "numeric/team.h"
+#include "threads/pool.h"
 
 namespace commonseq {
 
@@ -42,7 +42,7 @@ constexpr WavefrontShape default_wavefront_shape{1024, 256, 256, 64};
 // whose blocks hold a row of match bits per distinct byte, as one thread's
 // would; `step_line` is read in place, so the shorter line is the one to
 // make the row.
-std::size_t wavefront_length(std::string_view row_line, std::string_view step_line, numeric::Team& team,
+std::size_t wavefront_length(std::string_view row_line, std::string_view step_line, threads::Pool& team,
                              RowKernel kernel, WavefrontShape shape = default_wavefront_shape);
 
 }  // namespace commonseq

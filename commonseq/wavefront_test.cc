@@ -75,7 +75,7 @@ TEST(Wavefront, AgreesWithThePlainTableForEveryTeamSize) {
       const std::vector<Pair> short_pairs = short_rows(170 * chunk_steps + 5);
       pairs.insert(pairs.end(), short_pairs.begin(), short_pairs.end());
       for (unsigned threads = 1; threads <= 5; ++threads) {
-        numeric::Team team(threads);
+        threads::Pool team(threads);
         for (const Pair& pair : pairs) {
           ASSERT_EQ(pair.length, wavefront_length(pair.row_line, pair.step_line, team, kernel, shape))
               << numeric::cpu_level_name(level) << ", blocks of " << shape.block_words << " words, "
@@ -87,7 +87,7 @@ TEST(Wavefront, AgreesWithThePlainTableForEveryTeamSize) {
 }
 
 TEST(Wavefront, GivesZeroForAnEmptyLine) {
-  numeric::Team team(2);
+  threads::Pool team(2);
   RowKernel kernel = row_kernel_for(numeric::chosen_cpu_level());
   EXPECT_EQ(0U, wavefront_length("", "abc", team, kernel));
   EXPECT_EQ(0U, wavefront_length("abc", "", team, kernel));

@@ -102,7 +102,7 @@ void add_carry(std::uint64_t carry, std::size_t at, Limbs& product) {
 
 }  // namespace
 
-Limbs carry_columns(const ColumnResidues& residues, std::size_t limbs, numeric::Team& team) {
+Limbs carry_columns(const ColumnResidues& residues, std::size_t limbs, threads::Pool& team) {
   // Every column but the top one is summed; the top limb takes what the
   // columns below carry into it.
   Limbs product(limbs);

@@ -8,7 +8,7 @@
 #include "digitmul/limbs.h"
 #include "digitmul/points.h"
 #include "digitmul/primes.h"
-#include "numeric/team.h"
+#include "threads/pool.h"
 
 namespace digitmul {
 
@@ -30,6 +30,6 @@ struct ColumnResidues {
 // together from the residues and carried, in chunks on the team. The
 // column sums must stay below the product of the primes and the number
 // must fit in `limbs` limbs.
-Limbs carry_columns(const ColumnResidues& columns, std::size_t limbs, numeric::Team& team);
+Limbs carry_columns(const ColumnResidues& columns, std::size_t limbs, threads::Pool& team);
 
 }  // namespace digitmul

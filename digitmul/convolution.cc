@@ -62,7 +62,7 @@ class Powers {
 
 // out[j] = the sum of a[i] weight^i over i = j mod m, for j < m.
 void fold(std::span<const std::uint32_t> a, std::uint32_t* out, std::size_t m, std::uint32_t weight,
-          const Prime& prime, numeric::Team& team) {
+          const Prime& prime, threads::Pool& team) {
   team.run(numeric::divide_up(m, part_points), [&](std::size_t part) {
     const std::size_t first = part * part_points, count = std::min(part_points, m - first);
     std::fill_n(out + first, count, 0);
@@ -87,7 +87,7 @@ void fold(std::span<const std::uint32_t> a, std::uint32_t* out, std::size_t m, s
 // from the cache.
 Points convolve_cyclic(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t m,
                        std::uint32_t weight, const TransformTools& tools, std::uint32_t* scratch,
-                       numeric::Team& team) {
+                       threads::Pool& team) {
   const Prime& prime = tools.prime;
   const std::size_t block = std::min(m, cache_block);
   Points fa = allocate_points(m);
@@ -115,7 +115,7 @@ Points convolve_cyclic(std::span<const std::uint32_t> a, std::span<const std::ui
 // From u = L + H and the weighted v = L + c H (still to be multiplied by
 // g^-i), L into u and H into v.
 void separate_halves(std::uint32_t* u, std::uint32_t* v, std::size_t m, std::uint32_t generator,
-                     const Prime& prime, numeric::Team& team) {
+                     const Prime& prime, threads::Pool& team) {
   const std::uint32_t inverse_generator = prime.power(generator, prime.p - 2);
   const std::uint32_t c = prime.power(generator, m);
   const std::uint32_t inverse_one_less_c = prime.to_montgomery(prime.power(prime.sub(1, c), prime.p - 2));
@@ -136,7 +136,7 @@ void separate_halves(std::uint32_t* u, std::uint32_t* v, std::size_t m, std::uin
 // points each; the roots and the scratch points go before the columns are
 // carried.
 ColumnResidues cyclic_residues(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
-                               std::size_t m, std::size_t parts, numeric::Team& team) {
+                               std::size_t m, std::size_t parts, threads::Pool& team) {
   const Butterflies& butterflies = butterflies_for(numeric::chosen_cpu_level());
   ColumnResidues columns{m, {}};
   StageRoots roots(m);
@@ -169,12 +169,12 @@ TopLimbs top_limbs(std::span<const std::uint32_t> a, std::span<const std::uint32
 }
 
 ColumnResidues column_residues(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
-                               std::size_t size, numeric::Team& team, std::size_t transform_limit);
+                               std::size_t size, threads::Pool& team, std::size_t transform_limit);
 
 // The columns of a product of more than m columns from P mod (x^m - 1) and
 // the product of the top limbs: H from the one, then L = (L + H) - H.
 ColumnResidues split_at_top(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t m,
-                            const TopLimbs& top, numeric::Team& team, std::size_t transform_limit) {
+                            const TopLimbs& top, threads::Pool& team, std::size_t transform_limit) {
   ColumnResidues columns = cyclic_residues(a, b, m, 1, team);
   const std::size_t top_columns = top.a.size() + top.b.size() - 1;
   const ColumnResidues high = column_residues(
@@ -202,7 +202,7 @@ ColumnResidues split_at_top(std::span<const std::uint32_t> a, std::span<const st
 // operands took 3.5 s so on 2 cores, against 5.5 s by two transforms of
 // half the size, and 2.2 GB instead of 3.0.
 ColumnResidues column_residues(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
-                               std::size_t size, numeric::Team& team, std::size_t transform_limit) {
+                               std::size_t size, threads::Pool& team, std::size_t transform_limit) {
   const std::size_t m = size / 2;
   if (a.size() + b.size() - 1 > m && m >= 4) {
     const TopLimbs top = top_limbs(a, b, m);
@@ -215,7 +215,7 @@ ColumnResidues column_residues(std::span<const std::uint32_t> a, std::span<const
 }  // namespace
 
 Limbs convolve(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t size,
-               numeric::Team& team, std::size_t transform_limit) {
+               threads::Pool& team, std::size_t transform_limit) {
   assert(size >= 4 && a.size() + b.size() - 1 <= size && size <= 2 * transform_limit &&
          transform_limit <= largest_transform);
   return carry_columns(column_residues(a, b, size, team, transform_limit), a.size() + b.size(), team);

@@ -6,7 +6,7 @@
 
 #include "digitmul/limbs.h"
 #include "digitmul/primes.h"
-#include "numeric/team.h"
+#include "threads/pool.h"
 
 namespace digitmul {
 
@@ -19,6 +19,6 @@ namespace digitmul {
 // size and a shorter product (see convolution.cc). Long transforms are
 // shared out on the team. Returns a.size() + b.size() limbs.
 Limbs convolve(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::size_t size,
-               numeric::Team& team, std::size_t transform_limit = largest_transform);
+               threads::Pool& team, std::size_t transform_limit = largest_transform);
 
 }  // namespace digitmul

@@ -14,8 +14,8 @@
 #include "digitmul/loop.h"
 #include "digitmul/product_residues.h"
 #include "digitmul/simple_multiply.h"
-#include "textio/bytes.h"
-#include "textio/run_in_memory.h"
+#include "testkit/run_in_memory.h"
+#include "textio/characters.h"
 #include "textio/scan.h"
 
 namespace {
@@ -68,13 +68,13 @@ bool is_output_of(const std::vector<std::string_view>& tokens, std::string_view 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  textio::MemoryRun run = textio::run_in_memory(digitmul::multiply_pairs, input, 1 + size % 7, 64);
+  testkit::MemoryRun run = testkit::run_in_memory(digitmul::multiply_pairs, input, 1 + size % 7, 64);
   auto tokens = tokens_of(input);
   bool all_digits = tokens.size() % 2 == 0;
   for (auto token : tokens)
     all_digits = all_digits && !token.empty() &&
                  textio::leading_digits(token.data(), token.data() + token.size()) == token.size();
   if (all_digits && (run.error || !is_output_of(tokens, run.out))) std::abort();
-  if (!textio::same_in_pieces(digitmul::multiply_pairs, digitmul::find_cut, input, run)) std::abort();
+  if (!testkit::same_in_pieces(digitmul::multiply_pairs, digitmul::find_cut, input, run)) std::abort();
   return 0;
 }

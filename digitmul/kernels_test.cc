@@ -10,7 +10,7 @@
 #include "digitmul/multiply.h"
 #include "digitmul/primes.h"
 #include "numeric/cpu.h"
-#include "textio/run_in_memory.h"
+#include "testkit/run_in_memory.h"
 
 namespace digitmul {
 namespace {
@@ -49,7 +49,7 @@ TEST(Kernels, WriteTheSameProductsAtEveryLevel) {
   std::string portable;
   for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) {
     numeric::CpuLevelLimit limit(level);
-    textio::MemoryRun run = textio::run_in_memory(multiply_pairs, input);
+    testkit::MemoryRun run = testkit::run_in_memory(multiply_pairs, input);
     ASSERT_FALSE(run.error) << run.error->message;
     ASSERT_EQ(std::size(pairs), static_cast<std::size_t>(std::count(run.out.begin(), run.out.end(), '\n')));
     if (level == numeric::CpuLevel::portable) portable = run.out;

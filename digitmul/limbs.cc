@@ -37,7 +37,7 @@ void write_eight(std::uint32_t limb, char* out) {
 
 }  // namespace
 
-Limbs to_limbs(std::string_view digits, numeric::Team& team) {
+Limbs to_limbs(std::string_view digits, threads::Pool& team) {
   // Every limb but the last holds eight digits.
   const std::size_t count = numeric::divide_up(digits.size(), limb_digits),
                     full = digits.size() / limb_digits;
@@ -53,7 +53,7 @@ Limbs to_limbs(std::string_view digits, numeric::Team& team) {
   return limbs;
 }
 
-void write_digits(std::span<const std::uint32_t> limbs, char* out, std::size_t width, numeric::Team& team) {
+void write_digits(std::span<const std::uint32_t> limbs, char* out, std::size_t width, threads::Pool& team) {
   // The limbs that fill eight digits each, then at most one that fills
   // fewer, then zeros.
   const std::size_t full = std::min(limbs.size(), width / limb_digits);

@@ -9,7 +9,7 @@
 namespace digitmul {
 namespace {
 
-numeric::Team alone(1);
+threads::Pool alone(1);
 
 TEST(Limbs, ReadEightDigitsALimbAndDropZeroLimbsAtTheTop) {
   EXPECT_EQ((Limbs{0}), to_limbs("0000000000000000000", alone));
@@ -43,7 +43,7 @@ TEST(Limbs, ReadAndWriteLongStringsAlikeOnEveryTeam) {
   const Limbs limbs = to_limbs(digits, alone);
   ASSERT_EQ((digits.size() - 20 + limb_digits - 1) / limb_digits, limbs.size());
   for (unsigned threads = 1; threads <= 5; ++threads) {
-    numeric::Team team(threads);
+    threads::Pool team(threads);
     EXPECT_EQ(limbs, to_limbs(digits, team)) << threads << " threads";
     std::string back(digits.size(), 'x');
     write_digits(limbs, back.data(), back.size(), team);

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "digitmul/spmul.h"
-#include "numeric/team.h"
 #include "textio/errors.h"
 #include "textio/numbers.h"
+#include "threads/pool.h"
 
 namespace digitmul {
 
@@ -25,7 +25,7 @@ void multiply_pairs(textio::Input& in, textio::Output& out) {
     if (first_value == "0" || b.value == "0") {
       out.write("0\n");
     } else {
-      out.write(spmul(first_value, b.value, room, numeric::shared_team()));
+      out.write(spmul(first_value, b.value, room, threads::shared_pool()));
       out.put('\n');
     }
     out.answered(1);
@@ -33,8 +33,22 @@ void multiply_pairs(textio::Input& in, textio::Output& out) {
   }
 }
 
-std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target) {
-  return textio::cut_after_tokens(bytes, target, 2);
+std::optional<pieces::Cut> find_cut(std::string_view bytes, std::size_t target) {
+  return pieces::cut_after_tokens(bytes, target, 2);
 }
+
+constinit const driver::Program program{
+    "digitmul",
+    "Multiply pairs of decimal digit strings of any length exactly.",
+    "Input: whitespace-separated digit strings, taken two at a time.\n"
+    "Output: the product of each pair on a line of its own, as wide as the\n"
+    "operands make it (leading zeros carry over); 0 when either is the digit 0.\n",
+    multiply_pairs,
+    find_cut,
+    // A pair longer than 16 pieces is answered by one loop that shares each
+    // product among the cores, where in a piece it would take one core
+    // alone: smaller pieces give that loop the long products sooner.
+    std::size_t{1} << 16,
+};
 
 }  // namespace digitmul

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "digitmul/simple_multiply.h"
-#include "textio/run_in_memory.h"
+#include "testkit/run_in_memory.h"
 
 namespace digitmul {
 namespace {
 
 std::string multiply_text(std::string_view input, std::size_t chunk = 1 << 20) {
-  textio::MemoryRun run = textio::run_in_memory(multiply_pairs, input, chunk);
+  testkit::MemoryRun run = testkit::run_in_memory(multiply_pairs, input, chunk);
   EXPECT_FALSE(run.error) << run.error->message;
   return run.out;
 }

@@ -78,7 +78,7 @@ void add_into(std::span<std::uint32_t> sum, const Limbs& addend) {
 // Multiplies `longer` by a piece of the other operand of at most half the
 // longest convolution, cutting `longer` into pieces that fit one.
 void add_piece_products(std::span<const std::uint32_t> longer, std::span<const std::uint32_t> piece,
-                        std::size_t transform_limit, std::span<std::uint32_t> product, numeric::Team& team) {
+                        std::size_t transform_limit, std::span<std::uint32_t> product, threads::Pool& team) {
   // Transforms four times the piece wide keep most of each transform
   // useful when the operands differ much in length.
   std::size_t size = std::min({std::bit_ceil(longer.size() + piece.size() - 1),
@@ -92,7 +92,7 @@ void add_piece_products(std::span<const std::uint32_t> longer, std::span<const s
 
 }  // namespace
 
-Limbs multiply(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, numeric::Team& team,
+Limbs multiply(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, threads::Pool& team,
                std::size_t transform_limit) {
   if (a.size() < b.size()) std::swap(a, b);
   if (b.size() <= schoolbook_limit) {

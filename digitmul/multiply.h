@@ -7,7 +7,7 @@
 #include "digitmul/convolution.h"
 #include "digitmul/limbs.h"
 #include "digitmul/primes.h"
-#include "numeric/team.h"
+#include "threads/pool.h"
 
 namespace digitmul {
 
@@ -21,7 +21,7 @@ inline constexpr std::size_t schoolbook_limit = 512;
 // transforms of at most that many points give (see convolve), come from
 // pieces of the operands whose products are added up; tests lower the
 // limit to reach every path with short operands.
-Limbs multiply(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, numeric::Team& team,
+Limbs multiply(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, threads::Pool& team,
                std::size_t transform_limit = largest_transform);
 
 }  // namespace digitmul

@@ -23,7 +23,7 @@ std::string random_digits(std::mt19937& random, std::size_t length) {
 
 // The product of `multiply`, written with exactly L1 + L2 digits.
 std::string product_text(std::string_view a, std::string_view b, std::size_t transform_limit,
-                         numeric::Team& team) {
+                         threads::Pool& team) {
   Limbs product = multiply(to_limbs(a, team), to_limbs(b, team), team, transform_limit);
   std::string text(a.size() + b.size(), 'x');
   write_digits(product, text.data(), text.size(), team);
@@ -41,7 +41,7 @@ std::string simple_product(std::string_view a, std::string_view b) {
 // `expected`.
 void expect_product(const std::string& expected, std::string_view a, std::string_view b,
                     std::size_t transform_limit) {
-  numeric::Team alone(1);
+  threads::Pool alone(1);
   for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) {
     numeric::CpuLevelLimit limit(level);
     ASSERT_EQ(expected, product_text(a, b, transform_limit, alone))
@@ -172,7 +172,7 @@ TEST(Multiply, LongProductsAgreeWithGmpOnEveryTeam) {
         c.nines ? std::string(c.second_digits, '9') : random_digits(random, c.second_digits);
     const std::string expected = gmp_product(a, b);
     for (unsigned threads = 1; threads <= 5; ++threads) {
-      numeric::Team team(threads);
+      threads::Pool team(threads);
       ASSERT_EQ(expected, product_text(a, b, c.transform_limit, team))
           << c.first_digits << " x " << c.second_digits << " digits, transform limit " << c.transform_limit
           << ", " << threads << " threads";
@@ -203,7 +203,7 @@ TEST(Multiply, AgreesWhenTheTopColumnsComeFromAShorterProduct) {
       const std::string b = nines ? std::string(lb, '9') : random_digits(random, lb);
       const std::string expected = gmp_product(a, b);
       expect_product(expected, a, b, c.transform_limit);
-      numeric::Team team(3);
+      threads::Pool team(3);
       ASSERT_EQ(expected, product_text(a, b, c.transform_limit, team))
           << la << " x " << lb << " digits on a team of 3";
     }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "textio/bytes.h"
+#include "textio/characters.h"
 
 namespace digitmul {
 

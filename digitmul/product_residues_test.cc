@@ -82,7 +82,7 @@ TEST(ProductResidues, AcceptALongProductAndNoChangedDigitOfIt) {
   std::mt19937 random(32);
   std::string a = random_digits(random, 250000), b = random_digits(random, 49999);
   ProductRoom room;
-  numeric::Team alone(1);
+  threads::Pool alone(1);
   std::string text(spmul(a, b, room, alone));
   EXPECT_TRUE(agrees_with_product(a, b, text));
   for (const std::string& wrong : wrong_digits(text)) EXPECT_FALSE(agrees_with_product(a, b, wrong));

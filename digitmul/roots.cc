@@ -28,7 +28,7 @@ constexpr std::size_t chain_part = std::size_t{1} << 16;
 // The table of at least 16 roots.
 std::size_t table_size(std::size_t size) { return std::max<std::size_t>(size, 16); }
 
-void make_roots(std::size_t k, std::size_t size, std::uint32_t* roots, numeric::Team& team) {
+void make_roots(std::size_t k, std::size_t size, std::uint32_t* roots, threads::Pool& team) {
   const Prime& prime = transform_primes[k].prime;
   const std::size_t top = table_size(size) / 2;
   const std::uint32_t w = prime.power(transform_primes[k].generator, (prime.p - 1) / (2 * top));
@@ -51,7 +51,7 @@ void make_roots(std::size_t k, std::size_t size, std::uint32_t* roots, numeric::
 
 const Points& shared_roots(std::size_t k) {
   static const std::array<Points, transform_primes.size()> tables = [] {
-    numeric::Team alone(1);
+    threads::Pool alone(1);
     std::array<Points, transform_primes.size()> made;
     for (std::size_t i = 0; i < made.size(); ++i) {
       made[i] = allocate_points(table_size(shared_size));
@@ -64,7 +64,7 @@ const Points& shared_roots(std::size_t k) {
 
 // The tables of the longest transform this thread has multiplied at, one
 // a prime, each made when first asked for; they serve every shorter one.
-const std::uint32_t* kept_roots(std::size_t k, std::size_t size, numeric::Team& team) {
+const std::uint32_t* kept_roots(std::size_t k, std::size_t size, threads::Pool& team) {
   thread_local std::size_t kept_for = 0;
   thread_local std::array<Points, transform_primes.size()> tables;
   if (size > kept_for) {
@@ -83,7 +83,7 @@ const std::uint32_t* kept_roots(std::size_t k, std::size_t size, numeric::Team& 
 StageRoots::StageRoots(std::size_t size)
     : size_(size), own_(size <= kept_size ? nullptr : allocate_points(table_size(size))) {}
 
-const std::uint32_t* StageRoots::for_prime(std::size_t k, numeric::Team& team) {
+const std::uint32_t* StageRoots::for_prime(std::size_t k, threads::Pool& team) {
   if (size_ <= shared_size) return shared_roots(k).get();
   if (size_ <= kept_size) return kept_roots(k, size_, team);
   make_roots(k, size_, own_.get(), team);

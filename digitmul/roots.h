@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "digitmul/points.h"
-#include "numeric/team.h"
+#include "threads/pool.h"
 
 namespace digitmul {
 
@@ -22,7 +22,7 @@ class StageRoots {
   explicit StageRoots(std::size_t size);
 
   // The table for prime k, valid until the next call on this thread.
-  const std::uint32_t* for_prime(std::size_t k, numeric::Team& team);
+  const std::uint32_t* for_prime(std::size_t k, threads::Pool& team);
 
  private:
   std::size_t size_;

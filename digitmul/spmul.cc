@@ -5,7 +5,7 @@
 
 namespace digitmul {
 
-std::string_view spmul(std::string_view a, std::string_view b, ProductRoom& room, numeric::Team& team) {
+std::string_view spmul(std::string_view a, std::string_view b, ProductRoom& room, threads::Pool& team) {
   Limbs product;
   {
     // The operands' limbs go before the text is built.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "digitmul/limbs.h"
-#include "numeric/team.h"
+#include "threads/pool.h"
 
 namespace digitmul {
 
@@ -19,6 +19,6 @@ using ProductRoom = std::vector<char, numeric::UnsetAllocator<char>>;
 // text is built in `room`, which keeps its storage from one call to the
 // next, and stays valid until the next call with it. Long products share
 // out their work on the team.
-std::string_view spmul(std::string_view a, std::string_view b, ProductRoom& room, numeric::Team& team);
+std::string_view spmul(std::string_view a, std::string_view b, ProductRoom& room, threads::Pool& team);
 
 }  // namespace digitmul

@@ -12,7 +12,7 @@ namespace {
 
 std::string product(std::string_view a, std::string_view b) {
   ProductRoom room;
-  numeric::Team alone(1);
+  threads::Pool alone(1);
   return std::string(spmul(a, b, room, alone));
 }
 

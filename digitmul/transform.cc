@@ -23,7 +23,7 @@ constexpr std::size_t strip_width = 512;
 // from the top down, backward from the bottom up), strip by strip.
 template <bool Forward>
 void strip_stages(std::uint32_t* a, std::size_t size, std::size_t top, std::size_t stages,
-                  const TransformTools& tools, numeric::Team& team) {
+                  const TransformTools& tools, threads::Pool& team) {
   const std::size_t row = top >> (stages - 1), rows = std::size_t{1} << stages;
   const std::size_t width = std::min(strip_width, row), strips = row / width;
   team.run(size / (2 * top) * strips, [&](std::size_t task) {
@@ -66,7 +66,7 @@ void backward_block(std::uint32_t* a, std::size_t block, const TransformTools& t
     tools.butterflies.backward_stage(a, block, len, tools.roots + len, tools.prime);
 }
 
-void forward_top(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+void forward_top(std::uint32_t* a, std::size_t size, const TransformTools& tools, threads::Pool& team,
                  std::size_t block) {
   for (std::size_t len = size / 2; len >= block;) {
     const std::size_t stages = group_size(len, block);
@@ -75,7 +75,7 @@ void forward_top(std::uint32_t* a, std::size_t size, const TransformTools& tools
   }
 }
 
-void backward_top(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+void backward_top(std::uint32_t* a, std::size_t size, const TransformTools& tools, threads::Pool& team,
                   std::size_t block) {
   // The groups of the forward transform, in reverse order.
   std::size_t tops[64], groups = 0;
@@ -86,14 +86,14 @@ void backward_top(std::uint32_t* a, std::size_t size, const TransformTools& tool
   }
 }
 
-void forward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+void forward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, threads::Pool& team,
                        std::size_t block) {
   block = std::min(size, block);
   forward_top(a, size, tools, team, block);
   team.run(size / block, [&](std::size_t i) { forward_block(a + i * block, block, tools); });
 }
 
-void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, threads::Pool& team,
                         std::size_t block) {
   block = std::min(size, block);
   team.run(size / block, [&](std::size_t i) { backward_block(a + i * block, block, tools); });

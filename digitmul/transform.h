@@ -5,7 +5,7 @@
 
 #include "digitmul/butterflies.h"
 #include "digitmul/modular.h"
-#include "numeric/team.h"
+#include "threads/pool.h"
 
 namespace digitmul {
 
@@ -26,9 +26,9 @@ struct TransformTools {
 // together) are shared out on the team; tests lower the block to reach
 // every way of doing so with short transforms.
 inline constexpr std::size_t cache_block = std::size_t{1} << 15;
-void forward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+void forward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, threads::Pool& team,
                        std::size_t block = cache_block);
-void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools& tools, threads::Pool& team,
                         std::size_t block = cache_block);
 
 // The same transforms in parts, so that one task can take a block of
@@ -36,11 +36,11 @@ void backward_transform(std::uint32_t* a, std::size_t size, const TransformTools
 // cache: forward, the top stages (those of half-length `block` and more;
 // `block` at most `size`), then every block through the rest; backward,
 // every block through its stages, then the top stages.
-void forward_top(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+void forward_top(std::uint32_t* a, std::size_t size, const TransformTools& tools, threads::Pool& team,
                  std::size_t block);
 void forward_block(std::uint32_t* a, std::size_t block, const TransformTools& tools);
 void backward_block(std::uint32_t* a, std::size_t block, const TransformTools& tools);
-void backward_top(std::uint32_t* a, std::size_t size, const TransformTools& tools, numeric::Team& team,
+void backward_top(std::uint32_t* a, std::size_t size, const TransformTools& tools, threads::Pool& team,
                   std::size_t block);
 
 }  // namespace digitmul

@@ -19,7 +19,7 @@ namespace {
 TEST(Transform, GivesTheSameResiduesInBlocksAndStripsOnEveryTeam) {
   constexpr std::size_t size = std::size_t{1} << 14;
   const TransformPrime& field = transform_primes[1];
-  numeric::Team alone(1);
+  threads::Pool alone(1);
   StageRoots roots(size);
   const TransformTools tools{field.prime, roots.for_prime(1, alone),
                              butterflies_for(numeric::chosen_cpu_level())};
@@ -31,7 +31,7 @@ TEST(Transform, GivesTheSameResiduesInBlocksAndStripsOnEveryTeam) {
   forward_transform(whole.data(), size, tools, alone, size);
   for (std::size_t block : {8U, 64U, 512U, 4096U}) {
     for (unsigned threads = 1; threads <= 5; ++threads) {
-      numeric::Team team(threads);
+      threads::Pool team(threads);
       std::vector<std::uint32_t> shared = points;
       forward_transform(shared.data(), size, tools, team, block);
       ASSERT_EQ(whole, shared) << "forward, blocks of " << block << ", " << threads << " threads";

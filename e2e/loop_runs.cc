@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "textio/run_in_memory.h"
+#include "testkit/run_in_memory.h"
 
 namespace e2e {
 
 void expect_runs(Loop loop, const std::vector<LoopRun>& runs) {
   for (const LoopRun& run : runs) {
     for (std::size_t chunk : {textio::Input::default_buffer_size, std::size_t{1}}) {
-      textio::MemoryRun result = textio::run_in_memory(loop, run.input, chunk);
+      testkit::MemoryRun result = testkit::run_in_memory(loop, run.input, chunk);
       EXPECT_EQ(run.output, result.out) << run.input;
       EXPECT_EQ(run.line, result.error ? result.error->where.line : 0) << run.input;
       EXPECT_EQ(run.message, result.error ? result.error->message : "") << run.input;
@@ -18,7 +18,7 @@ void expect_runs(Loop loop, const std::vector<LoopRun>& runs) {
 }
 
 std::string answers(Loop loop, std::string_view input, std::size_t chunk) {
-  textio::MemoryRun run = textio::run_in_memory(loop, input, chunk);
+  testkit::MemoryRun run = testkit::run_in_memory(loop, input, chunk);
   EXPECT_FALSE(run.error) << run.error->message;
   return run.out;
 }

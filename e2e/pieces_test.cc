@@ -11,14 +11,14 @@
 #include "hexwalk/loop.h"
 #include "squarepath/loop.h"
 #include "sumreach/loop.h"
-#include "textio/run_in_memory.h"
+#include "testkit/run_in_memory.h"
 
 namespace e2e {
 namespace {
 
 struct Cutting {
-  textio::Loop loop;
-  textio::FindCut find_cut;
+  pieces::Loop loop;
+  pieces::FindCut find_cut;
 };
 
 const std::map<std::string, Cutting>& cutting() {
@@ -42,14 +42,14 @@ class CaseInPieces : public testing::TestWithParam<Case> {};
 TEST_P(CaseInPieces, GivesTheSameBytesInPiecesOnEveryNumberOfThreads) {
   const Case& c = GetParam();
   const Cutting& program = cutting().at(c.program);
-  textio::MemoryRun whole = textio::run_in_memory(program.loop, c.input);
+  testkit::MemoryRun whole = testkit::run_in_memory(program.loop, c.input);
   for (unsigned jobs : {1U, 2U, 3U, 5U}) {
     for (std::size_t piece : {1UL, 2UL, 3UL, 7UL, 64UL}) {
       for (std::size_t stall : {0UL, 1UL, 3UL}) {
-        textio::MemoryRun pieces = textio::run_in_pieces(program.loop, program.find_cut, c.input, jobs, piece,
-                                                         1 + (piece + stall) % 5, stall);
+        testkit::MemoryRun pieces = testkit::run_in_pieces(program.loop, program.find_cut, c.input, jobs,
+                                                           piece, 1 + (piece + stall) % 5, stall);
         EXPECT_EQ(whole.out, pieces.out) << jobs << " jobs, pieces of " << piece << ", stalls " << stall;
-        EXPECT_TRUE(textio::same_outcome(whole, pieces))
+        EXPECT_TRUE(testkit::same_outcome(whole, pieces))
             << jobs << " jobs, pieces of " << piece << ", stalls " << stall << ": "
             << (pieces.error ? pieces.error->message : "no error");
       }

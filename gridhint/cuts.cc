@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "textio/bytes.h"
+#include "textio/characters.h"
 #include "textio/scan.h"
 
 namespace gridhint {
@@ -64,8 +64,8 @@ bool skip_cells(std::string_view bytes, std::size_t& at, std::uint64_t cells) {
 
 }  // namespace
 
-std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target) {
-  std::optional<textio::Cut> last;
+std::optional<pieces::Cut> find_cut(std::string_view bytes, std::size_t target) {
+  std::optional<pieces::Cut> last;
   std::size_t at = 0;
   for (std::uint64_t fields = 1;; ++fields) {
     std::optional<std::int64_t> rows = read_count(bytes, at);
@@ -75,7 +75,7 @@ std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target) 
     auto cells = has_cells ? static_cast<std::uint64_t>(*rows) * static_cast<std::uint64_t>(*columns) : 0;
     if (!skip_cells(bytes, at, cells)) return last;
     if (at == bytes.size() || !textio::is_space(bytes[at])) continue;
-    textio::Cut cut{at + 1, fields};
+    pieces::Cut cut{at + 1, fields};
     if (cut.length > target && last) return last;
     last = cut;
     if (cut.length >= target) return last;

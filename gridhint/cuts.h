@@ -3,13 +3,13 @@
 #include <optional>
 #include <string_view>
 
-#include "textio/cuts.h"
+#include "pieces/cuts.h"
 
 namespace gridhint {
 
 // Where input that begins with a field's header may be cut between fields:
 // after a header, the field's cells, and a whitespace byte. Headers are
 // read as the loop reads them; at one that is not, the scan stops.
-std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target);
+std::optional<pieces::Cut> find_cut(std::string_view bytes, std::size_t target);
 
 }  // namespace gridhint

@@ -33,7 +33,7 @@ TEST(FindCut, PassesFieldsOfEveryLayoutAndSize) {
       std::string last = field_text(rows, columns, after, random);
       std::string input = whole + last;
       if (after.empty()) input += "\n";
-      std::optional<textio::Cut> cut = find_cut(input, input.size());
+      std::optional<pieces::Cut> cut = find_cut(input, input.size());
       ASSERT_TRUE(cut) << columns;
       EXPECT_EQ(after_last_cell(input), cut->length) << columns;
       EXPECT_EQ(3U, cut->cases);

@@ -8,8 +8,8 @@
 
 #include "gridhint/cuts.h"
 #include "gridhint/loop.h"
-#include "textio/bytes.h"
-#include "textio/run_in_memory.h"
+#include "testkit/run_in_memory.h"
+#include "textio/characters.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ bool has_long_number(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   if (has_long_number(input)) return 0;
-  textio::MemoryRun run = textio::run_in_memory(gridhint::annotate_fields, input, 1 + size % 7, 64);
-  if (!textio::same_in_pieces(gridhint::annotate_fields, gridhint::find_cut, input, run)) std::abort();
+  testkit::MemoryRun run = testkit::run_in_memory(gridhint::annotate_fields, input, 1 + size % 7, 64);
+  if (!testkit::same_in_pieces(gridhint::annotate_fields, gridhint::find_cut, input, run)) std::abort();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gridhint/cuts.h"
 #include "gridhint/field.h"
 #include "textio/errors.h"
 #include "textio/numbers.h"
@@ -97,5 +98,16 @@ void annotate_fields(textio::Input& in, textio::Output& out) {
     out.answered(1);
   }
 }
+
+constinit const driver::Program program{
+    "gridhint",
+    "Print each field of cells with every cell that is not flagged replaced by\n"
+    "the number of flagged cells among its up to eight neighbours.",
+    "Input: fields, each a header ROWS COLUMNS and then its cells, '*' for a\n"
+    "flagged cell; every byte that is not whitespace is a cell; 0 0 ends the run.\n"
+    "Output: 'Field #N:' and the field's rows, fields apart by an empty line.\n",
+    annotate_fields,
+    find_cut,
+};
 
 }  // namespace gridhint

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/program.h"
 #include "textio/input.h"
 #include "textio/output.h"
 
@@ -11,5 +12,8 @@ namespace gridhint {
 // once the row below it has been read. Throws textio::InputError for a bad
 // header or a field that ends early.
 void annotate_fields(textio::Input& in, textio::Output& out);
+
+// The program as its command line presents it.
+extern const driver::Program program;
 
 }  // namespace gridhint

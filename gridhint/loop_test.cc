@@ -6,13 +6,13 @@
 #include <string>
 
 #include "gridhint/simple_count.h"
-#include "textio/run_in_memory.h"
+#include "testkit/run_in_memory.h"
 
 namespace gridhint {
 namespace {
 
-textio::MemoryRun annotate_text(std::string_view input, std::size_t chunk = 1 << 20) {
-  return textio::run_in_memory(annotate_fields, input, chunk);
+testkit::MemoryRun annotate_text(std::string_view input, std::size_t chunk = 1 << 20) {
+  return testkit::run_in_memory(annotate_fields, input, chunk);
 }
 
 TEST(AnnotateFields, StreamsAFieldMuchWiderAndTallerThanAWindow) {
@@ -30,7 +30,7 @@ TEST(AnnotateFields, StreamsAFieldMuchWiderAndTallerThanAWindow) {
 }
 
 TEST(AnnotateFields, NamesTheFieldThatEndsEarly) {
-  textio::MemoryRun run = annotate_text("1 1\n*\n2 3\n*.\n.\n");
+  testkit::MemoryRun run = annotate_text("1 1\n*\n2 3\n*.\n.\n");
   EXPECT_EQ("Field #1:\n*\n\nField #2:\n", run.out);
   ASSERT_TRUE(run.error);
   EXPECT_EQ(5, run.error->where.line);

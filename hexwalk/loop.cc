@@ -28,8 +28,19 @@ void answer_steps(textio::Input& in, textio::Output& out) {
   }
 }
 
-std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target) {
-  return textio::cut_after_tokens(bytes, target, 1);
+std::optional<pieces::Cut> find_cut(std::string_view bytes, std::size_t target) {
+  return pieces::cut_after_tokens(bytes, target, 1);
 }
+
+constinit const driver::Program program{
+    "hexwalk",
+    "Print the cell that each step number reaches on a spiral over a grid of\n"
+    "hexagons.",
+    "Input: whitespace-separated step numbers from 1 to 2^63 - 1; a token that\n"
+    "does not begin with an integer ends the run quietly.\n"
+    "Output: the cell's coordinates, 'X Y', on a line for each step.\n",
+    answer_steps,
+    find_cut,
+};
 
 }  // namespace hexwalk

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "textio/cuts.h"
+#include "driver/program.h"
+#include "pieces/cuts.h"
 #include "textio/input.h"
 #include "textio/output.h"
 
@@ -16,6 +17,9 @@ namespace hexwalk {
 void answer_steps(textio::Input& in, textio::Output& out);
 
 // Where input may be cut between cases: after whole step numbers.
-std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target);
+std::optional<pieces::Cut> find_cut(std::string_view bytes, std::size_t target);
+
+// The program as its command line presents it.
+extern const driver::Program program;
 
 }  // namespace hexwalk

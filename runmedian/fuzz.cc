@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "runmedian/loop.h"
-#include "textio/run_in_memory.h"
+#include "testkit/run_in_memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  textio::run_in_memory(runmedian::write_medians, input, 1 + size % 7, 64);
+  testkit::run_in_memory(runmedian::write_medians, input, 1 + size % 7, 64);
   return 0;
 }

@@ -20,4 +20,13 @@ void write_medians(textio::Input& in, textio::Output& out) {
   }
 }
 
+constinit const driver::Program program{
+    "runmedian",
+    "Print the median of all the numbers read so far after each number.",
+    "Input: whitespace-separated numbers, as C's strtod reads them.\n"
+    "Output: the running median after each number, on a line of its own.\n",
+    write_medians,
+    nullptr,
+};
+
 }  // namespace runmedian

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/program.h"
 #include "textio/input.h"
 #include "textio/output.h"
 
@@ -10,5 +11,8 @@ namespace runmedian {
 // a token that is not a finite number, after the medians of the numbers
 // before it.
 void write_medians(textio::Input& in, textio::Output& out);
+
+// The program as its command line presents it.
+extern const driver::Program program;
 
 }  // namespace runmedian

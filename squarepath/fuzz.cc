@@ -10,18 +10,18 @@
 
 #include "squarepath/loop.h"
 #include "squarepath/path.h"
-#include "textio/c_reference.h"
-#include "textio/run_in_memory.h"
+#include "testkit/c_reference.h"
+#include "testkit/run_in_memory.h"
 
 namespace {
 
-textio::MemoryRun answer_plainly(std::string_view input) {
-  textio::MemoryRun run;
-  textio::CReference reference(input);
+testkit::MemoryRun answer_plainly(std::string_view input) {
+  testkit::MemoryRun run;
+  testkit::CReference reference(input);
   for (;;) {
-    textio::CReference::Integer step = reference.next_integer();
-    if (step.status == textio::CReference::Status::end_of_input) return run;
-    if (step.status != textio::CReference::Status::ok || step.value < 0) {
+    testkit::CReference::Integer step = reference.next_integer();
+    if (step.status == testkit::CReference::Status::end_of_input) return run;
+    if (step.status != testkit::CReference::Status::ok || step.value < 0) {
       run.error =
           textio::InputError{{step.line}, "expected a step number from 0 to 2^63 - 1, found " + step.quote};
       return run;
@@ -36,9 +36,9 @@ textio::MemoryRun answer_plainly(std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  textio::MemoryRun fast = textio::run_in_memory(squarepath::answer_steps, input, 1 + size % 7, 64);
-  textio::MemoryRun slow = answer_plainly(input);
-  if (!textio::same_outcome(fast, slow)) std::abort();
-  if (!textio::same_in_pieces(squarepath::answer_steps, squarepath::find_cut, input, fast)) std::abort();
+  testkit::MemoryRun fast = testkit::run_in_memory(squarepath::answer_steps, input, 1 + size % 7, 64);
+  testkit::MemoryRun slow = answer_plainly(input);
+  if (!testkit::same_outcome(fast, slow)) std::abort();
+  if (!testkit::same_in_pieces(squarepath::answer_steps, squarepath::find_cut, input, fast)) std::abort();
   return 0;
 }

@@ -47,8 +47,18 @@ void answer_steps(textio::Input& in, textio::Output& out) {
   }
 }
 
-std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target) {
-  return textio::cut_after_tokens(bytes, target, 1);
+std::optional<pieces::Cut> find_cut(std::string_view bytes, std::size_t target) {
+  return pieces::cut_after_tokens(bytes, target, 1);
 }
+
+constinit const driver::Program program{
+    "squarepath",
+    "Print the cell that each step number reaches on a path that fills the\n"
+    "plane square by square.",
+    "Input: whitespace-separated step numbers from 1 to 2^63 - 1; 0 ends the run.\n"
+    "Output: the cell's column and row, 'X Y', on a line for each step.\n",
+    answer_steps,
+    find_cut,
+};
 
 }  // namespace squarepath

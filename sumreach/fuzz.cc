@@ -8,11 +8,11 @@
 #include <cstdlib>
 
 #include "sumreach/loop.h"
-#include "textio/run_in_memory.h"
+#include "testkit/run_in_memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  textio::MemoryRun run = textio::run_in_memory(sumreach::answer_pairs, input, 1 + size % 7, 64);
-  if (!textio::same_in_pieces(sumreach::answer_pairs, sumreach::find_cut, input, run)) std::abort();
+  testkit::MemoryRun run = testkit::run_in_memory(sumreach::answer_pairs, input, 1 + size % 7, 64);
+  if (!testkit::same_in_pieces(sumreach::answer_pairs, sumreach::find_cut, input, run)) std::abort();
   return 0;
 }

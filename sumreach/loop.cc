@@ -69,8 +69,19 @@ void answer_pairs(textio::Input& in, textio::Output& out) {
   }
 }
 
-std::optional<textio::Cut> find_cut(std::string_view bytes, std::size_t target) {
-  return textio::cut_after_tokens(bytes, target, 2);
+std::optional<pieces::Cut> find_cut(std::string_view bytes, std::size_t target) {
+  return pieces::cut_after_tokens(bytes, target, 2);
 }
+
+constinit const driver::Program program{
+    "sumreach",
+    "For each pair of a start value and a target, print the first term at which\n"
+    "the sum of consecutive integers from the start value reaches the target.",
+    "Input: whitespace-separated pairs START TARGET, numbers as C's strtod\n"
+    "reads them; a target must be 0 or more.\n"
+    "Output: the first term reaching the target, on a line for each pair.\n",
+    answer_pairs,
+    find_cut,
+};
 
 }  // namespace sumreach

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "textio/bytes.h"
+#include "textio/characters.h"
 #include "textio/input.h"
 #include "textio/numbers.h"
 #include "textio/scan.h"

@@ -22,17 +22,17 @@ Input::Input(std::string_view memory, std::size_t chunk_size)
   pos_ = end_ = buffer_.data();
 }
 
-Input::Input(const Piece& piece, Output* tied, Sources* more, std::size_t chunk_size)
+Input::Input(const HeldInput& held, Output* tied, Sources* more, std::size_t chunk_size)
     : sources_(more),
       tied_(tied),
-      segments_(piece.segments),
+      segments_(held.segments),
       chunk_size_(std::max<std::size_t>(chunk_size, 1)),
-      cases_before_(piece.cases_before),
-      buffer_(piece.segments.size() == 1 && more == nullptr ? 1 : default_buffer_size),
-      line_(piece.start.line),
-      source_(piece.start.source) {
+      cases_before_(held.cases_before),
+      buffer_(held.segments.size() == 1 && more == nullptr ? 1 : default_buffer_size),
+      line_(held.start.line),
+      source_(held.start.source) {
   pos_ = end_ = buffer_.data();
-  // A piece of one segment and nothing after it is read where it lies.
+  // Held bytes of one segment and nothing after them are read where they lie.
   if (segments_.size() == 1 && more == nullptr) {
     pos_ = segments_[0].bytes.data();
     end_ = pos_ + segments_[0].bytes.size();
@@ -41,16 +41,16 @@ Input::Input(const Piece& piece, Output* tied, Sources* more, std::size_t chunk_
   }
 }
 
-Input::Input(const Piece& piece, Buffer read, Output* tied, Sources& more)
+Input::Input(const HeldInput& held, Buffer read, Output* tied, Sources& more)
     : sources_(&more),
       tied_(tied),
-      segments_(piece.segments),
+      segments_(held.segments),
       segment_(segments_.size()),
       chunk_size_(default_buffer_size),
-      cases_before_(piece.cases_before),
+      cases_before_(held.cases_before),
       buffer_(std::move(read)),
-      line_(piece.start.line),
-      source_(piece.start.source) {
+      line_(held.start.line),
+      source_(held.start.source) {
   pos_ = buffer_.data();
   end_ = pos_ + (segments_.empty() ? 0 : segments_[0].bytes.size());
   if (end_ != pos_) ended_with_newline_ = end_[-1] == '\n';

@@ -7,14 +7,29 @@
 #include <vector>
 
 #include "textio/buffer.h"
-#include "textio/bytes.h"
+#include "textio/characters.h"
 #include "textio/errors.h"
-#include "textio/piece.h"
 
 namespace textio {
 
 class Output;
 class Sources;
+
+// Bytes of the input held in memory, from one input file.
+struct Segment {
+  std::string_view bytes;
+  std::size_t source = 0;
+  // Whether the file begins with these bytes: its lines count from 1 there.
+  bool begins_source = false;
+};
+
+// A stretch of the input held in memory: its segments in order, where its
+// first byte stands, and how many cases came before it.
+struct HeldInput {
+  std::vector<Segment> segments;
+  Location start;
+  std::uint64_t cases_before = 0;
+};
 
 // Reads the program's inputs (or a block of memory) through one buffer that
 // grows only when the token being read does not fit in it. Tracks the line
@@ -22,8 +37,9 @@ class Sources;
 // any read that may block, the tied output is flushed, so a driving program
 // sees every answer before it must send more.
 //
-// The readers of numbers.h and lines.h work on the buffered bytes through
-// the cursor below; they are the only code that looks at input bytes.
+// The readers (numbers.h, real_text.h, token_bytes.h and read_line below)
+// work on the buffered bytes through the cursor below; they are the only
+// code that looks at input bytes.
 class Input {
  public:
   static constexpr std::size_t default_buffer_size = std::size_t{1} << 20;
@@ -32,15 +48,15 @@ class Input {
   // Serves `memory` as if it came from a pipe in pieces of `chunk_size`
   // bytes; used by tests and fuzz targets.
   explicit Input(std::string_view memory, std::size_t chunk_size = default_buffer_size);
-  // Serves the piece's bytes in pieces of `chunk_size` bytes, then those of
+  // Serves the held bytes in reads of `chunk_size` bytes, then those of
   // `more`, if any.
-  Input(const Piece& piece, Output* tied, Sources* more, std::size_t chunk_size = default_buffer_size);
-  // Goes on from a piece of one segment that holds the first bytes of
-  // `read`, then reads `more`, copying nothing.
-  Input(const Piece& piece, Buffer read, Output* tied, Sources& more);
+  Input(const HeldInput& held, Output* tied, Sources* more, std::size_t chunk_size = default_buffer_size);
+  // Goes on from held bytes of one segment, the first bytes of `read`, then
+  // reads `more`, copying nothing.
+  Input(const HeldInput& held, Buffer read, Output* tied, Sources& more);
 
   // How many cases came before the first one of this input, when it is a
-  // piece of a longer one: the number of the first case is one more.
+  // stretch of a longer one: the number of the first case is one more.
   std::uint64_t cases_before() const { return cases_before_; }
   // Whether a read has met the end of the input.
   bool reached_end() const { return ended_; }

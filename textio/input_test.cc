@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "textio/bytes.h"
+#include "textio/characters.h"
 
 namespace textio {
 namespace {

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "textio/bytes.h"
+#include "textio/characters.h"
 #include "textio/input.h"
 #include "textio/numbers.h"
 

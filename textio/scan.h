@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "textio/bytes.h"
+#include "textio/characters.h"
 
 namespace textio {
 
@@ -70,6 +70,22 @@ inline std::size_t leading_nonspace(const char* begin, const char* end) {
   }
   while (p < end && !is_space(*p)) ++p;
   return static_cast<std::size_t>(p - begin);
+}
+
+// How many positions in [from, end) `hit` holds for. Blocks of 64 bytes
+// are counted branch-free, with byte-wide sums, which compilers turn into
+// vector code.
+template <class Hit>
+std::uint64_t count_hits(std::size_t from, std::size_t end, Hit hit) {
+  std::uint64_t hits = 0;
+  std::size_t i = from;
+  for (; i + 64 <= end; i += 64) {
+    unsigned char block = 0;
+    for (std::size_t k = i; k < i + 64; ++k) block = static_cast<unsigned char>(block + hit(k));
+    hits += block;
+  }
+  for (; i < end; ++i) hits += hit(i) ? 1U : 0U;
+  return hits;
 }
 
 }  // namespace textio

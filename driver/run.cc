@@ -1,0 +1,183 @@
+#include "driver/run.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "driver/command_line.h"
+#include "driver/progress.h"
+#include "pieces/piece_run.h"
+#include "textio/errors.h"
+#include "textio/input.h"
+#include "textio/output.h"
+#include "textio/sources.h"
+#include "threads/cores.h"
+#include "threads/pool.h"
+
+namespace driver {
+namespace {
+
+using textio::InputError;
+using textio::Output;
+using textio::SourceFailure;
+using textio::Sources;
+using textio::SystemError;
+
+void report(const char* program, const std::string& message) {
+  std::string text = std::string(program) + ": " + message + "\n";
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    ssize_t written = ::write(STDERR_FILENO, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+std::string describe(const SystemError& error) {
+  return std::string(error.action) + " error: " + std::strerror(error.error);
+}
+
+std::string describe(const SourceFailure& failure) {
+  return failure.name + ": " + std::strerror(failure.error);
+}
+
+// "line N: MESSAGE" for standard input, as it always was; "FILE:N: MESSAGE"
+// for a named file, as compilers and grep name places.
+std::string describe(const InputError& error, const Sources& sources) {
+  const std::string& name = sources.names()[error.where.source];
+  std::string line = std::to_string(error.where.line);
+  if (name == Sources::standard_input) return "line " + line + ": " + error.message;
+  return name + ":" + line + ": " + error.message;
+}
+
+std::string help_text(const Program& program) {
+  std::string name = program.name;
+  return "Usage: " + name + " [OPTION]... [FILE]...\n" + program.purpose +
+         "\n\n"
+         "Reads the FILEs in order as one stream, as cat would give them; with no\n"
+         "FILE, or when FILE is -, reads standard input.\n"
+         "\n"
+         "  -j, --jobs=N   answer on N cores: 1 to 1024, or 0 for every core the\n"
+         "                 process may use (the default)\n"
+         "  -q, --quiet    draw no progress line on the terminal\n"
+         "      --help     display this help and exit\n"
+         "      --version  output version information and exit\n"
+         "\n" +
+         program.format +
+         "\n"
+         "Exit status: 0 when every case was answered; 1 for input that cannot be\n"
+         "answered, or an input or output that fails; 2 for a bad option.\n"
+         "\n"
+         "Full documentation: man " +
+         name + "\n";
+}
+
+// Writes --help or --version.
+int print(const char* program, const std::string& text) {
+  try {
+    Output out(STDOUT_FILENO);
+    out.write(text);
+    out.flush();
+    return 0;
+  } catch (const SystemError& error) {
+    report(program, describe(error));
+    return 1;
+  }
+}
+
+// A progress line is for a person watching a terminal, and only while the
+// input is not typed on that terminal.
+bool shows_progress(const CommandLine& line, const Sources& sources) {
+  if (line.quiet || ::isatty(STDERR_FILENO) == 0) return false;
+  return !sources.reads_standard_input() || ::isatty(STDIN_FILENO) == 0;
+}
+
+void answer_all_cases(const Program& program, unsigned jobs, Sources& sources, Output& out) {
+  if (jobs == 0) jobs = std::min(threads::available_cores(), CommandLine::most_jobs);
+  // The pool serves the pieces, or a case too large to share out as pieces
+  // shares out its own work on it.
+  threads::set_shared_pool_size(jobs);
+  if (jobs == 1 || program.find_cut == nullptr) {
+    textio::Input in(sources, &out);
+    program.loop(in, out);
+    return;
+  }
+  pieces::answer_in_pieces(program.loop, program.find_cut, sources, out, threads::shared_pool(),
+                           program.piece_size);
+}
+
+// Runs the loop; the message that ends the run, if any. An input that
+// cannot be opened or read cut the stream where it begins: its failure is
+// what the run reports, after the answers of the input before it.
+std::optional<std::string> answer(const Program& program, unsigned jobs, Sources& sources, Output& out) {
+  try {
+    try {
+      answer_all_cases(program, jobs, sources, out);
+    } catch (const InputError& error) {
+      out.flush();
+      return sources.failure() ? describe(*sources.failure()) : describe(error, sources);
+    } catch (const std::bad_alloc&) {
+      out.flush();
+      return "out of memory";
+    }
+    out.flush();
+    if (sources.failure()) return describe(*sources.failure());
+    return std::nullopt;
+  } catch (const SystemError& error) {
+    return describe(error);
+  }
+}
+
+int answer_all(const Program& program, CommandLine line) {
+  Sources sources(std::move(line.files));
+  Output out(STDOUT_FILENO);
+  std::optional<std::string> message;
+  {
+    std::optional<Progress> progress;
+    if (shows_progress(line, sources)) {
+      progress.emplace(program.name, sources, out, STDERR_FILENO);
+      if (::isatty(STDOUT_FILENO) != 0) out.share_terminal(&*progress);
+    }
+    message = answer(program, line.jobs, sources, out);
+    out.share_terminal(nullptr);
+  }
+  if (!message) return 0;
+  report(program.name, *message);
+  return 1;
+}
+
+// Keeps memory given back by one case for the next, up to blocks of 32 MB:
+// by default glibc maps each block of over 128 KB afresh and unmaps it when
+// freed, and a page faulted in anew costs more than the work done on it in
+// a run of many long cases.
+void keep_freed_memory() {
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  ::mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+}
+
+}  // namespace
+
+int run(const Program& program, int argc, char* argv[]) {
+  keep_freed_memory();
+  CommandLine line = parse_command_line(program.name, argc, argv);
+  switch (line.request) {
+    case CommandLine::Request::help:
+      return print(program.name, help_text(program));
+    case CommandLine::Request::version:
+      return print(program.name, std::string(program.name) + " (batchsolvers) " BATCHSOLVERS_VERSION "\n");
+    case CommandLine::Request::misuse:
+      return 2;
+    case CommandLine::Request::run:
+      break;
+  }
+  return answer_all(program, std::move(line));
+}
+
+}  // namespace driver
