@@ -1,4 +1,5 @@
 #include "e2e/cases.h"
+#include "e2e/listed_programs.h"
 
 #include <gtest/gtest.h>
 
@@ -181,9 +182,15 @@ TEST_P(TokenProgram, DecidesAtTheFirstBytesOfAnEndlessToken) {
   EXPECT_EQ(1, outcome.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, TokenProgram,
-                         testing::Values("digitmul", "gridhint", "hexwalk", "runmedian", "squarepath",
-                                         "sumreach"));
+std::vector<std::string> token_programs() {
+  std::vector<std::string> names;
+  for (const ListedProgram& listed : listed_programs()) {
+    if (listed.reads == Reads::tokens) names.emplace_back(listed.program.name);
+  }
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, TokenProgram, testing::ValuesIn(token_programs()));
 
 INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram, testing::ValuesIn(programs_with_cases()));
 

@@ -1,36 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
-#include "commonseq/loop.h"
-#include "digitmul/loop.h"
 #include "e2e/cases.h"
-#include "gridhint/cuts.h"
-#include "gridhint/loop.h"
-#include "hexwalk/loop.h"
-#include "squarepath/loop.h"
-#include "sumreach/loop.h"
+#include "e2e/listed_programs.h"
 #include "testkit/run_in_memory.h"
 
 namespace e2e {
 namespace {
 
-struct Cutting {
-  pieces::Loop loop;
-  pieces::FindCut find_cut;
-};
-
-const std::map<std::string, Cutting>& cutting() {
-  static const std::map<std::string, Cutting> programs = {
-      {"commonseq", {commonseq::compare_pairs, commonseq::find_cut}},
-      {"digitmul", {digitmul::multiply_pairs, digitmul::find_cut}},
-      {"gridhint", {gridhint::annotate_fields, gridhint::find_cut}},
-      {"hexwalk", {hexwalk::answer_steps, hexwalk::find_cut}},
-      {"squarepath", {squarepath::answer_steps, squarepath::find_cut}},
-      {"sumreach", {sumreach::answer_pairs, sumreach::find_cut}},
-  };
-  return programs;
+// The listed program of that name that cuts its input into pieces, or
+// nullptr.
+const driver::Program* cutting(const std::string& name) {
+  for (const ListedProgram& listed : listed_programs()) {
+    if (name == listed.program.name && listed.program.find_cut != nullptr) return &listed.program;
+  }
+  return nullptr;
 }
 
 class CaseInPieces : public testing::TestWithParam<Case> {};
@@ -41,7 +26,7 @@ class CaseInPieces : public testing::TestWithParam<Case> {};
 // over the whole input, for every number of threads.
 TEST_P(CaseInPieces, GivesTheSameBytesInPiecesOnEveryNumberOfThreads) {
   const Case& c = GetParam();
-  const Cutting& program = cutting().at(c.program);
+  const driver::Program& program = *cutting(c.program);
   testkit::MemoryRun whole = testkit::run_in_memory(program.loop, c.input);
   for (unsigned jobs : {1U, 2U, 3U, 5U}) {
     for (std::size_t piece : {1UL, 2UL, 3UL, 7UL, 64UL}) {
@@ -60,7 +45,7 @@ TEST_P(CaseInPieces, GivesTheSameBytesInPiecesOnEveryNumberOfThreads) {
 std::vector<Case> cases_in_pieces() {
   std::vector<Case> cases;
   for (const Case& c : all_cases()) {
-    if (cutting().count(c.program) != 0 && c.input.size() < 20000) cases.push_back(c);
+    if (cutting(c.program) != nullptr && c.input.size() < 20000) cases.push_back(c);
   }
   return cases;
 }

@@ -2,6 +2,7 @@
 the parallel runs: the same seed, the same bytes.
 
 Usage: python3 scaleout/inputs.py PROGRAM OUTPUT_FILE   (about 8 MB)
+       python3 scaleout/inputs.py --programs   (the programs it makes inputs for)
 """
 import random
 import sys
@@ -50,4 +51,7 @@ def main(program, path):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    if sys.argv[1:] == ["--programs"]:
+        print("\n".join(PROGRAMS))
+    else:
+        main(*sys.argv[1:])
