@@ -3,9 +3,9 @@
 // keeps the block it holds while the block can advance, so a block's row
 // and match rows stay in one core's cache; when the block must wait, the
 // thread lets it go and takes the leftmost block that can advance. So a
-// faster core advances more of the row: the two cores of this machine at
-// times ran at 1 and 0.6 of one pace, and blocks tied to threads then went
-// at the slower core's pace.
+// faster core advances more of the row: a shared host may run its cores at
+// different paces, and blocks tied to threads would all go at the slower
+// one's.
 //
 // Each block keeps its carries out, one byte per step, in a ring of a few
 // chunks, so that a long step line costs no memory of its own beyond the
@@ -44,9 +44,8 @@ std::array<bool, 256> bytes_of(std::string_view row_line) {
 // of the team's size, so that threads of equal pace each keep blocks of
 // their own. A row of few blocks is cut into more, four a thread where
 // they keep the shape's least width: a block that must wait is let go, and
-// with two a thread the blocks went from core to core with their match
-// rows. On two cores a pair of 200,000-byte lines took 111 ms in 8 blocks
-// against 121 ms in 4.
+// with two a thread the blocks go from core to core with their match
+// rows.
 std::size_t even_block_words(std::size_t words, unsigned threads, RowKernel kernel, WavefrontShape shape) {
   constexpr std::size_t blocks_per_thread = 4;
   std::size_t most_blocks = std::max<std::size_t>(words / shape.least_block_words, 1);

@@ -28,8 +28,9 @@ struct WavefrontShape {
   std::size_t ring_chunks;
 };
 
-// Blocks of 1,024 words took a quarter less time than blocks of 256 on
-// lines of 26 letters, and no more than the whole row at once.
+// Blocks of 1,024 words keep a block's part of the row and its match rows
+// in a core's own caches on lines of 26 letters, where blocks of 256 pay
+// more for passing carries.
 constexpr WavefrontShape default_wavefront_shape{1024, 256, 256, 64};
 
 // Length of the longest common subsequence of the two lines on the threads

@@ -198,9 +198,8 @@ ColumnResidues split_at_top(std::span<const std::uint32_t> a, std::span<const st
 
 // The columns of the product of a and b, at most `size` of them (a power of
 // two, at most twice the limit). A product whose top limbs' product takes
-// at most a quarter of the size splits at the top: a pair of 3x10^8-digit
-// operands took 3.5 s so on 2 cores, against 5.5 s by two transforms of
-// half the size, and 2.2 GB instead of 3.0.
+// at most a quarter of the size splits at the top, which takes less time
+// and memory than two transforms of half the size.
 ColumnResidues column_residues(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
                                std::size_t size, threads::Pool& team, std::size_t transform_limit) {
   const std::size_t m = size / 2;

@@ -14,9 +14,9 @@ namespace {
 constexpr std::size_t shared_size = std::size_t{1} << 16;
 
 // The tables of transforms up to this many points are kept by the thread
-// that made them, for its next products: ten products of 10^6 digits made
-// them anew for each, a twentieth of their time. They take at most 12 MB
-// a thread.
+// that made them, for its next products: making them anew for each of a
+// run of products of 10^6 digits costs a twentieth of their time. They
+// take at most 12 MB a thread.
 constexpr std::size_t kept_size = std::size_t{1} << 20;
 
 // Roots computed by one task of the top stage, in eight interleaved chains

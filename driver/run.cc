@@ -48,8 +48,8 @@ std::string describe(const SourceFailure& failure) {
   return failure.name + ": " + std::strerror(failure.error);
 }
 
-// "line N: MESSAGE" for standard input, as it always was; "FILE:N: MESSAGE"
-// for a named file, as compilers and grep name places.
+// "line N: MESSAGE" for standard input; "FILE:N: MESSAGE" for a named
+// file, as compilers and grep name places.
 std::string describe(const InputError& error, const Sources& sources) {
   const std::string& name = sources.names()[error.where.source];
   std::string line = std::to_string(error.where.line);

@@ -101,8 +101,8 @@ TEST_P(EveryProgram, WaitsForDescriptorsLeftNonBlocking) {
 
 // Cells may be separated by blanks and rows split over lines: the time
 // must grow with the input, as it does for the compact layout. Scanning to
-// the end of the row for every run of cells took minutes on a row like this
-// one; the test's time limit catches a return of that.
+// the end of the row for every run of cells would take minutes on a row
+// like this one; the test's time limit catches that.
 TEST(GridLayouts, AnswerBlanksAndOneCellALineAsTheCompactLayout) {
   std::string row(2000000, '.');
   for (std::size_t c = 0; c < row.size(); c += 3) row[c] = '*';

@@ -13,9 +13,9 @@ namespace {
 
 // Mappings of huge pages given back, kept for a block of the same length:
 // a run of long products gives back and takes anew blocks of the same few
-// lengths, and here memory taken anew costs more than the work done on it.
-// malloc kept such blocks for a while but did not reuse them: ten products
-// of 10^6 digits took 136 MB, where one took 24.
+// lengths, and memory taken anew can cost more than the work done on it.
+// malloc keeps such blocks for a while without reusing them, so that each
+// product of a run took fresh memory.
 class KeptMappings {
  public:
   void* take(std::size_t length) {

@@ -9,9 +9,9 @@ namespace numeric {
 inline constexpr std::size_t huge_page = std::size_t{1} << 21;
 // Blocks this long and longer go on huge pages; shorter ones come from
 // malloc, which keeps them for the next. Even a block of an eighth of a
-// huge page faults in faster as one huge page than as small ones here: a
-// pair of 10^6-digit operands, whose limbs and product take 0.5 to 1 MB
-// each, took 26 ms with those on small pages and 18 ms on huge ones.
+// huge page, filled at once, faults in faster as one huge page than as
+// small ones: the limbs and product of a pair of 10^6-digit operands take
+// 0.5 to 1 MB each.
 inline constexpr std::size_t least_on_huge_pages = huge_page / 8;
 
 // A mapping of `length` bytes (a whole number of huge pages), on huge pages
@@ -21,10 +21,9 @@ void* map_huge_pages(std::size_t length);
 
 // `bytes` of memory, not set to anything, to be given back with
 // release_unset. Blocks of a quarter megabyte or more come on huge pages
-// where the system offers them: fresh memory taken 4 KB at a time costs
-// more than the work done on it here (a product of 10^8 digits lost a
-// third of its time so, and hexwalk's table of lines took longer to build
-// than to fill). Throws std::bad_alloc.
+// where the system offers them: fresh memory taken 4 KB at a time can cost
+// more than the work done on it (a long product, hexwalk's table of
+// lines). Throws std::bad_alloc.
 void* allocate_unset(std::size_t bytes);
 
 // Gives back a block of `bytes` from allocate_unset.

@@ -73,8 +73,7 @@ struct Real {
   Real() = default;
   // Sets `whole` field by field: the inline path has just written the
   // optional in two pieces, and GCC would copy it as one 16-byte block,
-  // which waits for both stores (sumreach took half again its time on 3
-  // million pairs).
+  // which waits for both stores: a stall on every number read.
   Real(double number, std::optional<std::int64_t> whole_number) : value(number) {
     if (whole_number) whole = *whole_number;
   }

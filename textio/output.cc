@@ -33,8 +33,8 @@ class HiddenWhileWriting {
 }  // namespace
 
 // A buffer for a descriptor lies on huge pages whatever its capacity: a
-// quarter of a megabyte taken in fresh small pages cost a short run a
-// millisecond here, one huge page a tenth of that.
+// quarter of a megabyte taken in fresh small pages costs a short run many
+// times what one huge page costs.
 Output::Output(int fd, std::size_t capacity)
     : fd_(fd), buffer_(std::max({capacity, min_capacity, numeric::least_on_huge_pages})) {
   start(capacity);

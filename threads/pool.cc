@@ -24,9 +24,9 @@ Pool::~Pool() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-// Left to the system, a thread woken by another was at times put on the
-// core of the one that woke it, and the two took turns there while another
-// core stood idle: each helper gets a core of its own.
+// Left to the system, a thread woken by another may be put on the core of
+// the one that woke it, and the two then take turns there while another
+// core stands idle: each helper gets a core of its own.
 void Pool::start_threads() {
   std::vector<pthread_t> handles;
   try {
