@@ -9,7 +9,17 @@
 namespace driver {
 
 // A program as its command line presents it: each program defines one,
-// beside its loop.
+// beside its loop, and is listed in programs.txt. What its loop and its
+// find_cut keep, so that a run in pieces writes what one loop writes:
+// - the loop reads through the readers of textio/ and writes through
+//   Output; for input it cannot answer it throws textio::InputError
+//   (textio::reject), after writing the answers before it;
+// - it calls out.answered(n) as it answers n cases: the progress line
+//   counts them;
+// - a program that numbers its cases numbers the first one
+//   in.cases_before() + 1, and its find_cut counts the cases before each
+//   cut in Cut::cases;
+// - find_cut never cuts where the loop would not begin a case.
 struct Program {
   const char* name;
   // What it does, in a sentence or two, for --help.
