@@ -16,9 +16,6 @@ function(add_solver name)
   target_link_libraries(${name}_core PUBLIC driver numeric)
   add_executable(${name} main.cc)
   target_link_libraries(${name} PRIVATE ${name}_core)
-  # Without the C++ runtime to load and relocate, a release program starts in
-  # half the time, which shows on short inputs.
-  target_link_options(${name} PRIVATE "$<$<CONFIG:Release>:-static-libstdc++;-static-libgcc>")
   set(SOLVER_PROGRAMS ${SOLVER_PROGRAMS} ${name} CACHE INTERNAL "")
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   set(page ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1)
