@@ -79,6 +79,17 @@ std::string help_text(const Program& program) {
          name + "\n";
 }
 
+// The name and version, then the copyright, licence and warranty lines in
+// the form GNU's coding standards give --version.
+std::string version_text(const Program& program) {
+  const char* notice =
+      "Copyright (C) 2026 The batchsolvers developers.\n"
+      "License MIT: <https://opensource.org/licenses/MIT>.\n"
+      "This is free software: you are free to change and redistribute it.\n"
+      "There is NO WARRANTY, to the extent permitted by law.\n";
+  return std::string(program.name) + " (batchsolvers) " BATCHSOLVERS_VERSION "\n" + notice;
+}
+
 // Writes --help or --version.
 int print(const char* program, const std::string& text) {
   try {
@@ -171,7 +182,7 @@ int run(const Program& program, int argc, char* argv[]) {
     case CommandLine::Request::help:
       return print(program.name, help_text(program));
     case CommandLine::Request::version:
-      return print(program.name, std::string(program.name) + " (batchsolvers) " BATCHSOLVERS_VERSION "\n");
+      return print(program.name, version_text(program));
     case CommandLine::Request::misuse:
       return 2;
     case CommandLine::Request::run:

@@ -1,5 +1,4 @@
 #include "e2e/cases.h"
-#include "e2e/listed_programs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "e2e/listed_programs.h"
 #include "e2e/process.h"
 
 namespace e2e {

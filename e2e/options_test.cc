@@ -32,9 +32,17 @@ TEST_P(Options, ShowsHelpWithoutReadingInput) {
   EXPECT_NE(std::string::npos, outcome.out.find("\nFull documentation: man " + program + "\n"));
 }
 
+// The name and version, then copyright, licence and no warranty, as GNU
+// programs show them.
 TEST_P(Options, ShowsItsVersion) {
   Outcome outcome = run_with_arguments(program_path(GetParam()), {"--version"}, "1 2 3\n");
-  EXPECT_EQ(GetParam() + " (batchsolvers) " BATCHSOLVERS_VERSION "\n", outcome.out);
+  const char* notice =
+      "Copyright (C) 2026 The batchsolvers developers.\n"
+      "License MIT: <https://opensource.org/licenses/MIT>.\n"
+      "This is free software: you are free to change and redistribute it.\n"
+      "There is NO WARRANTY, to the extent permitted by law.\n";
+  EXPECT_EQ(GetParam() + " (batchsolvers) " BATCHSOLVERS_VERSION "\n" + notice, outcome.out);
+  EXPECT_EQ("", outcome.err);
   EXPECT_EQ(0, outcome.status);
 }
 
