@@ -119,7 +119,7 @@ class PieceRun {
   void answer_rest();
 
   // Set at the start, read by all.
-  const Loop loop_;
+  Loop loop_;
   const FindCut find_cut_;
   threads::Pool& pool_;
   const std::size_t piece_size_;
