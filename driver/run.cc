@@ -45,7 +45,7 @@ std::string describe(const SystemError& error) {
 }
 
 std::string describe(const SourceFailure& failure) {
-  return failure.name + ": " + std::strerror(failure.error);
+  return textio::quote_file_name(failure.name) + ": " + std::strerror(failure.error);
 }
 
 // "line N: MESSAGE" for standard input; "FILE:N: MESSAGE" for a named
@@ -54,7 +54,7 @@ std::string describe(const InputError& error, const Sources& sources) {
   const std::string& name = sources.names()[error.where.source];
   std::string line = std::to_string(error.where.line);
   if (name == Sources::standard_input) return "line " + line + ": " + error.message;
-  return name + ":" + line + ": " + error.message;
+  return textio::quote_file_name(name) + ":" + line + ": " + error.message;
 }
 
 std::string help_text(const Program& program) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -188,6 +189,34 @@ const FilesRow files_rows[] = {
 std::string program_name(const testing::TestParamInfo<FilesRow>& row) { return row.param.program; }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Files, testing::ValuesIn(files_rows), program_name);
+
+// Every message that names a file quotes the name as cat's messages do, so
+// that no byte of it reaches the terminal raw: a file that cannot be
+// opened, one that cannot be read, and a line of one.
+TEST(FileNames, AreQuotedInEveryMessageAsCatQuotesThem) {
+  Folder folder;
+  folder.write("a b.txt", "12 34\n5 x\n");
+  folder.write("donn\u00e9es", "1 2\n\n3 -4\n");
+  std::filesystem::create_directory(folder / "it's");
+  struct Row {
+    std::string name;
+    std::string message;  // after "digitmul: "
+  };
+  const Row rows[] = {
+      {"x\x1b[2Jy", R"('x'$'\033''[2Jy': No such file or directory)"},
+      {"", "'': No such file or directory"},
+      {"new\nline", R"('new'$'\n''line': No such file or directory)"},
+      {"\xff", R"(''$'\377': No such file or directory)"},
+      {"it's", R"("it's": Is a directory)"},
+      {"a b.txt", R"('a b.txt':2: expected a decimal digit string, found "x")"},
+      {"donn\u00e9es", "donn\u00e9es:3: expected a decimal digit string, found \"-4\""},
+  };
+  for (const Row& row : rows) {
+    Outcome outcome = run_in(folder, "digitmul", {row.name});
+    EXPECT_EQ("digitmul: " + row.message + "\n", outcome.err) << row.name;
+    EXPECT_EQ(1, outcome.status) << row.name;
+  }
+}
 
 }  // namespace
 }  // namespace e2e

@@ -37,6 +37,15 @@ inline constexpr std::size_t longest_quote = 40;
 // mark escaped as \xHH, \\ and \".
 std::string quote(std::string_view token, char mark = '"');
 
+// A file's name as coreutils' diagnostics (cat's, say) quote it, so that no
+// byte of it reaches a terminal raw: as it is where a shell would read it
+// so (a.txt, données); else in single quotes ('a b.txt', '' for the empty
+// name), with each control, byte that is not UTF-8 or character that is
+// not printable in a $'...' segment of C escapes ('x'$'\033''[2Jy'); in
+// double quotes when it holds a single quote and nothing that double
+// quotes would change ("it's").
+std::string quote_file_name(std::string_view name);
+
 // Throws the InputError "expected WHAT, found QUOTE" for the token being
 // read or just read (or "found end of input", on the line where the input
 // ended). Reads at most a few bytes more, to quote the token.
