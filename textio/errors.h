@@ -15,8 +15,10 @@ struct Location {
   std::size_t source = 0;
 };
 
-// Input that cannot be answered: reported as "PROGRAM: line N: MESSAGE", or
-// "PROGRAM: FILE:N: MESSAGE" when the input came from a named file.
+// Input that cannot be answered: reported as "PROGRAM: line N: MESSAGE",
+// "PROGRAM: FILE:N: MESSAGE" when the input came from a named file, or
+// "PROGRAM: (standard input):N: MESSAGE" for standard input among named
+// files.
 struct InputError {
   Location where;
   std::string message;
