@@ -182,6 +182,7 @@ std::string quote(std::string_view token, char mark) {
     taken += width;
   }
   text += mark;
+  if (taken < token.size()) text += "...";
   return text;
 }
 

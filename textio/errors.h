@@ -35,8 +35,9 @@ inline constexpr std::size_t longest_quote = 40;
 
 // The token between two `mark`s, safe to show on a terminal: at most
 // longest_quote of its bytes, cut before a UTF-8 character that would pass
-// them; control characters, bytes that are not UTF-8, the backslash and the
-// mark escaped as \xHH, \\ and \".
+// them, with "..." after the closing mark when it was cut; control
+// characters, bytes that are not UTF-8, the backslash and the mark escaped
+// as \xHH, \\ and \".
 std::string quote(std::string_view token, char mark = '"');
 
 // A file's name as coreutils' diagnostics (cat's, say) quote it, so that no

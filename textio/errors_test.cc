@@ -44,13 +44,16 @@ TEST(Quote, EscapesWhatATerminalWouldObeyOrCannotShow) {
       {"\xe2\x82z", R"("\xe2\x82z")"},
       {"\xf0\x9f\x98", R"("\xf0\x9f\x98")"},
       {R"(a\b"c)", R"("a\\b\"c")"},
-      {a40 + "b", "\"" + a40 + "\""},
+      // At most 40 bytes, never a character cut in half, and "..." after a
+      // quote that was cut.
+      {a40, "\"" + a40 + "\""},
+      {a40 + "b", "\"" + a40 + "\"..."},
       {a38 + "\xc3\xa9", "\"" + a38 + "\xc3\xa9\""},
-      {a39 + "\xc3\xa9", "\"" + a39 + "\""},
-      {a38 + "\xe2\x82\xac", "\"" + a38 + "\""},
-      {a37 + "\xf0\x9f\x98\x80", "\"" + a37 + "\""},
+      {a39 + "\xc3\xa9", "\"" + a39 + "\"..."},
+      {a38 + "\xe2\x82\xac", "\"" + a38 + "\"..."},
+      {a37 + "\xf0\x9f\x98\x80", "\"" + a37 + "\"..."},
       {a39 + "\xff", "\"" + a39 + R"(\xff")"},
-      {std::string(41, '\0'), '"' + nuls_escaped + '"'},
+      {std::string(41, '\0'), '"' + nuls_escaped + "\"..."},
   };
   for (const Row& row : rows) EXPECT_EQ(row.quoted, quote(row.token)) << row.token;
 }
@@ -151,9 +154,12 @@ TEST(Reject, QuotesTheTokenOnItsLine) {
       {"1\r\n2\r\n\tx7 8", 3, R"("x7")"},
       {"1\n2\n12abc", 3, R"("abc")"},
       {"\n\n99999999999999999999 1", 3, R"("99999999999999999999")"},
-      {"\n\n\n" + x40 + "tail", 4, '"' + x40 + '"'},
-      {"5\n" + a37 + "\xf0\x9f\x98\x80tail", 2, '"' + a37 + '"'},
-      {"5\n" + a38 + "\xc3\xa9tail", 2, '"' + a38 + "\xc3\xa9\""},
+      {"\n\n\n" + x40 + "tail", 4, '"' + x40 + "\"..."},
+      {"\n" + x40 + " 1", 2, '"' + x40 + '"'},
+      {"\n" + x40, 2, '"' + x40 + '"'},
+      {"5\n" + a37 + "\xf0\x9f\x98\x80tail", 2, '"' + a37 + "\"..."},
+      {"5\n" + a38 + "\xc3\xa9tail", 2, '"' + a38 + "\xc3\xa9\"..."},
+      {"5\n" + a38 + "\xc3\xa9\n", 2, '"' + a38 + "\xc3\xa9\""},
       {"\xff\n", 1, R"("\xff")"},
       {"1\n\"\\", 2, R"("\"\\")"},
   };
