@@ -178,7 +178,7 @@ TEST_P(TokenProgram, DecidesAtTheFirstBytesOfAnEndlessToken) {
   std::string forty_zeros;
   for (int i = 0; i < 40; ++i) forty_zeros += "\\x00";
   EXPECT_NE(std::string::npos, outcome.err.find("line 1: expected ")) << outcome.err;
-  EXPECT_NE(std::string::npos, outcome.err.find(", found \"" + forty_zeros + "\"\n")) << outcome.err;
+  EXPECT_NE(std::string::npos, outcome.err.find(", found \"" + forty_zeros + "\"...\n")) << outcome.err;
   EXPECT_EQ(1, outcome.status);
 }
 

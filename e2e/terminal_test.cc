@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,37 @@ std::string done(int n) { return "\ndone:" + std::to_string(n) + "\n"; }
 std::string slow_pairs(int seconds) {
   return "(printf \"12 34\\n\"; sleep " + std::to_string(seconds) + "; printf \"5 6\\n\") | " +
          program_path("digitmul");
+}
+
+// A short pair, then a pair whose work takes many seconds on one core (far
+// more in a debug or sanitized build), in under a megabyte: one read
+// brings it all, so no read that comes first writes the first answer out.
+std::string short_then_long_pair(const std::filesystem::path& folder) {
+  std::string text = "ab\nb\n";
+  std::uint32_t state = 1;
+  for (int line = 0; line < 2; ++line) {
+    for (int i = 0; i < 490000; ++i) {
+      state = state * 1103515245 + 12345;
+      text += static_cast<char>('a' + (state >> 16) % 4);
+    }
+    text += '\n';
+  }
+  std::string path = folder / "pairs.txt";
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// On a terminal each answer is written as soon as it is made, also when
+// pieces are answered side by side: the first shows while the second is
+// still being worked out.
+TEST(Answers, ShowOnATerminalAsTheyAreMade) {
+  for (const char* jobs : {"--jobs=1", "--jobs=2"}) {
+    Terminal terminal;
+    terminal.type(program_path("commonseq") + " -q " + jobs + " " + short_then_long_pair(terminal.folder()));
+    std::string seen;
+    EXPECT_TRUE(terminal.wait_for("Case #1: you can visit at most 1 cities.", seen, 60s)) << jobs << seen;
+    EXPECT_EQ(std::string::npos, seen.find("Case #2")) << jobs << seen;
+  }
 }
 
 TEST(Progress, IsDrawnOnALongRunAndErasedAtItsEnd) {

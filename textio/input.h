@@ -130,6 +130,12 @@ class Input {
   std::string_view token_prefix(std::size_t most);
   // Where the current token began.
   Location token_location() const { return token_ != nullptr ? token_location_ : location(); }
+  // The bytes of the current token consumed so far: those of a number just
+  // read, as they were typed.
+  std::string_view token_read() const {
+    return token_ != nullptr ? std::string_view(token_, static_cast<std::size_t>(pos_ - token_))
+                             : std::string_view();
+  }
 
   // Keeps the buffered bytes from `from` on, read already, in the buffer
   // until release(), so that a token read before the next one needs no

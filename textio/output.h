@@ -24,9 +24,11 @@ class StatusLine {
 
 // Buffers output and writes it with write(2), or to a string (for tests and
 // fuzz targets), or writes it in place into bytes held in memory (the
-// answers of a piece of the input, until their turn comes). A failed write throws
-// SystemError; a broken pipe ends the process the way it ends any Unix
-// filter.
+// answers of a piece of the input, until their turn comes). A descriptor
+// that is a terminal is written at each answer, as stdio's line buffering
+// would: a person watching sees each answer as it is made. A failed write
+// throws SystemError; a broken pipe ends the process the way it ends any
+// Unix filter.
 class Output {
  public:
   static constexpr std::size_t default_capacity = std::size_t{1} << 18;
@@ -63,9 +65,10 @@ class Output {
   // they were written before, by a run over the same input.
   void leave_out(std::size_t bytes) { left_out_ = bytes; }
 
-  // Counts cases answered, for a progress line.
+  // Counts cases answered, for a progress line; on a terminal, writes them.
   void answered(std::uint64_t cases) {
     answered_.store(answered_.load(std::memory_order_relaxed) + cases, std::memory_order_relaxed);
+    if (to_terminal_) flush();
   }
   // Cases answered so far; may be asked from another thread.
   std::uint64_t cases_answered() const { return answered_.load(std::memory_order_relaxed); }
@@ -87,6 +90,7 @@ class Output {
   char* end_ = nullptr;
   std::size_t sent_ = 0;
   std::size_t left_out_ = 0;
+  bool to_terminal_ = false;
   std::atomic<std::uint64_t> answered_{0};
   StatusLine* status_ = nullptr;
 };
