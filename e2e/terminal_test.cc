@@ -133,13 +133,25 @@ TEST(Progress, IsDrawnOnALongRunAndErasedAtItsEnd) {
   std::string out = terminal.folder() / "out.txt";
   terminal.type(slow_pairs(4) + " > " + out + "; " + shows_done(1));
   std::string seen;
-  ASSERT_TRUE(terminal.wait_for(progress + "6 B read, ", seen)) << seen;
-  EXPECT_NE(std::string::npos, seen.find(", 1 case answered")) << seen;
+  ASSERT_TRUE(terminal.wait_for(progress + "1 case answered (", seen)) << seen;
   ASSERT_TRUE(terminal.wait_for(done(1), seen)) << seen;
   std::string screen = terminal.capture();
   EXPECT_EQ(std::string::npos, screen.find(progress)) << screen;
   std::ifstream written(out);
   EXPECT_EQ("408\n30\n", (std::ostringstream() << written.rdbuf()).str());
+}
+
+// The line counts the input answered, not the input read: the whole file
+// is read at once, but only its first pair is answered for many seconds.
+TEST(Progress, CountsTheInputAnsweredNotRead) {
+  for (const char* jobs : {"--jobs=1", "--jobs=2"}) {
+    Terminal terminal;
+    terminal.type(program_path("commonseq") + " " + jobs + " " + short_then_long_pair(terminal.folder()) +
+                  " > /dev/null");
+    std::string seen;
+    EXPECT_TRUE(terminal.wait_for("commonseq: 1 case answered (5 B of 980.0 KB, 0%), ", seen, 60s))
+        << jobs << seen;
+  }
 }
 
 // Output on the same terminal: the line steps aside while an answer is

@@ -8,6 +8,7 @@
 
 #include "textio/buffer.h"
 #include "textio/digits.h"
+#include "textio/input.h"
 
 namespace textio {
 
@@ -65,13 +66,33 @@ class Output {
   // they were written before, by a run over the same input.
   void leave_out(std::size_t bytes) { left_out_ = bytes; }
 
-  // Counts cases answered, for a progress line; on a terminal, writes them.
+  // Counts cases answered, and the input they took: up to where the input
+  // tied to this output stands. On a terminal, writes them.
   void answered(std::uint64_t cases) {
     answered_.store(answered_.load(std::memory_order_relaxed) + cases, std::memory_order_relaxed);
+    if (input_ != nullptr) {
+      input_answered_.store(input_start_ + input_->consumed(), std::memory_order_relaxed);
+    }
     if (to_terminal_) flush();
   }
-  // Cases answered so far; may be asked from another thread.
+  // Counts cases answered elsewhere, which took `input_bytes` bytes of
+  // input: those of a piece, as its answers are written.
+  void answered(std::uint64_t cases, std::uint64_t input_bytes) {
+    input_answered_.store(input_answered_.load(std::memory_order_relaxed) + input_bytes,
+                          std::memory_order_relaxed);
+    answered(cases);
+  }
+  // The input whose answers are written from here on, which an Input tied
+  // to this output gives, or nullptr: its bytes count on from those
+  // answered so far.
+  void answer_input(const Input* input) {
+    input_ = input;
+    input_start_ = input_answered_.load(std::memory_order_relaxed);
+  }
+  // Cases answered so far, and the bytes of input they took; may be asked
+  // from another thread.
   std::uint64_t cases_answered() const { return answered_.load(std::memory_order_relaxed); }
+  std::uint64_t input_answered() const { return input_answered_.load(std::memory_order_relaxed); }
   // A status line to hide while writing, or nullptr.
   void share_terminal(StatusLine* status) { status_ = status; }
 
@@ -92,6 +113,9 @@ class Output {
   std::size_t left_out_ = 0;
   bool to_terminal_ = false;
   std::atomic<std::uint64_t> answered_{0};
+  std::atomic<std::uint64_t> input_answered_{0};
+  const Input* input_ = nullptr;
+  std::uint64_t input_start_ = 0;  // bytes answered before input_'s first
   StatusLine* status_ = nullptr;
 };
 
