@@ -25,7 +25,7 @@ BigInt exact_value(const textio::Real& value) {
 }
 
 // Writes the first term that reaches the target. Whole numbers get the
-// exact answer, in 128-bit integers within exact_limit and in GMP integers
+// exact answer, in 128-bit integers within exact_limit and in BigInt
 // beyond; a pair with a fraction gets the floating-point steps' answer. A
 // pair without a finite answer is quoted as typed: `start_text`, and the
 // target, the token just read.

@@ -38,16 +38,14 @@ std::int64_t first_term(std::int64_t start, std::int64_t target) {
 // As above, with r = ceil(sqrt(E)), the answer is S + ceil((r - A) / 2) =
 // S + floor((r - 2S) / 2), which is floor(r / 2).
 BigInt first_term(const BigInt& start, const BigInt& target) {
-  BigInt e;
-  mpz_mul_2exp(e.get(), start.get(), 1);
-  mpz_sub_ui(e.get(), e.get(), 1);
-  mpz_mul(e.get(), e.get(), e.get());
-  mpz_addmul_ui(e.get(), target.get(), 8);
-  BigInt root, remainder;
-  mpz_sqrtrem(root.get(), remainder.get(), e.get());
-  if (mpz_sgn(remainder.get()) != 0) mpz_add_ui(root.get(), root.get(), 1);
-  mpz_fdiv_q_2exp(root.get(), root.get(), 1);
-  return root;
+  using boost::multiprecision::cpp_int;
+  cpp_int e = 2 * start.value() - 1;
+  e *= e;
+  e += 8 * target.value();
+  cpp_int remainder;
+  cpp_int root = boost::multiprecision::sqrt(e, remainder);
+  if (remainder != 0) ++root;
+  return BigInt(root >> 1);
 }
 
 double first_term_in_steps(double start, double target) {
