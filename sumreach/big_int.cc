@@ -1,7 +1,9 @@
 #include "sumreach/big_int.h"
 
+#include <charconv>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace sumreach {
 
@@ -33,6 +35,34 @@ BigInt::BigInt(bool negative, std::string_view digits, int radix, std::uint64_t 
     value_ *= boost::multiprecision::pow(boost::multiprecision::cpp_int(10), static_cast<unsigned>(exponent));
   }
   if (negative) value_ = -value_;
+}
+
+// Chunks of 19 digits (10^19 < 2^64) from the lowest up, one division of
+// the whole number each. Written here rather than by cpp_int's str(), whose
+// string code GCC 12 takes for an overlapping copy (-Wrestrict) once it is
+// inlined.
+std::string BigInt::decimal() const {
+  using boost::multiprecision::cpp_int;
+  constexpr std::uint64_t chunk_scale = 10'000'000'000'000'000'000u;
+  constexpr int chunk_digits = 19;
+  cpp_int rest = abs(value_);
+  std::vector<std::uint64_t> chunks;
+  do {
+    cpp_int quotient, remainder;
+    divide_qr(rest, cpp_int(chunk_scale), quotient, remainder);
+    chunks.push_back(static_cast<std::uint64_t>(remainder));
+    rest = std::move(quotient);
+  } while (rest != 0);
+  std::string text = value_ < 0 ? "-" : "";
+  char digits[chunk_digits];
+  auto end = std::to_chars(digits, digits + chunk_digits, chunks.back()).ptr;
+  text.append(digits, end);
+  for (auto chunk = chunks.rbegin() + 1; chunk != chunks.rend(); ++chunk) {
+    end = std::to_chars(digits, digits + chunk_digits, *chunk).ptr;
+    text.append(static_cast<std::size_t>(digits + chunk_digits - end), '0');
+    text.append(digits, end);
+  }
+  return text;
 }
 
 }  // namespace sumreach

@@ -21,7 +21,7 @@ class BigInt {
 
   const boost::multiprecision::cpp_int& value() const { return value_; }
   // All its decimal digits, with a '-' when negative.
-  std::string decimal() const { return value_.str(); }
+  std::string decimal() const;
 
  private:
   boost::multiprecision::cpp_int value_;
