@@ -9,6 +9,17 @@ namespace {
 
 using boost::multiprecision::cpp_int;
 
+// 10^n by squaring. Not Boost's pow, which trips clang-tidy's analyzer
+// inside Boost's headers.
+cpp_int power_of_ten(std::size_t n) {
+  cpp_int power = 1, square = 10;
+  for (; n != 0; n >>= 1) {
+    if (n & 1) power *= square;
+    if (n > 1) square *= square;
+  }
+  return power;
+}
+
 // The value of decimal digits, leading zeros and all. Long runs are split in
 // halves joined as high * 10^k + low, so that a million digits cost a few
 // long products (which Boost multiplies in subquadratic time), not a
@@ -17,9 +28,7 @@ cpp_int value_of(std::string_view digits, std::map<std::size_t, cpp_int>& powers
   if (digits.size() > 1000) {
     std::size_t low = digits.size() / 2;
     auto power = powers_of_ten.find(low);
-    if (power == powers_of_ten.end())
-      power = powers_of_ten.emplace(low, boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(low)))
-                  .first;
+    if (power == powers_of_ten.end()) power = powers_of_ten.emplace(low, power_of_ten(low)).first;
     return value_of(digits.substr(0, digits.size() - low), powers_of_ten) * power->second +
            value_of(digits.substr(digits.size() - low), powers_of_ten);
   }

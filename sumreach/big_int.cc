@@ -32,7 +32,14 @@ BigInt::BigInt(bool negative, std::string_view digits, int radix, std::uint64_t 
   if (radix == 2) {
     value_ <<= exponent;
   } else {
-    value_ *= boost::multiprecision::pow(boost::multiprecision::cpp_int(10), static_cast<unsigned>(exponent));
+    // 10^exponent by squaring: Boost's pow trips clang-tidy's analyzer
+    // inside Boost's headers.
+    boost::multiprecision::cpp_int power = 1, square = 10;
+    for (std::uint64_t rest = exponent; rest != 0; rest >>= 1) {
+      if (rest & 1) power *= square;
+      if (rest > 1) square *= square;
+    }
+    value_ *= power;
   }
   if (negative) value_ = -value_;
 }
@@ -45,7 +52,8 @@ std::string BigInt::decimal() const {
   using boost::multiprecision::cpp_int;
   constexpr std::uint64_t chunk_scale = 10'000'000'000'000'000'000u;
   constexpr int chunk_digits = 19;
-  cpp_int rest = abs(value_);
+  cpp_int rest = value_;
+  if (rest < 0) rest = -rest;
   std::vector<std::uint64_t> chunks;
   do {
     cpp_int quotient, remainder;

@@ -30,7 +30,7 @@ TEST(BigInt, ReadsDigitsOfEveryLengthAroundAChunk) {
         cpp_int sign = negative ? -1 : 1;
         if (length <= decimal.size()) {
           const std::string digits = decimal.substr(0, length);
-          EXPECT_EQ(sign * digit_by_digit(digits, 10) * pow(cpp_int(10), exponent),
+          EXPECT_EQ(sign * digit_by_digit(digits + std::string(exponent, '0'), 10),
                     BigInt(negative, digits, 10, exponent).value())
               << digits << "e" << exponent;
         }

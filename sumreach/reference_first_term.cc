@@ -17,7 +17,8 @@ bool reaches(const cpp_int& start, const cpp_int& last, const cpp_int& target) {
 // to at most 0 (or do not start), and beyond |S| every term adds at least
 // 1. The run sums grow there, so bisection finds the first that reaches D.
 cpp_int reference_first_term(const cpp_int& start, const cpp_int& target) {
-  cpp_int low = abs(start);
+  cpp_int low = start;
+  if (low < 0) low = -low;
   if (target == 0) return start > 0 ? low - 1 : low;
   cpp_int high = low + target;
   while (low < high) {
