@@ -14,6 +14,8 @@ for workload in pairs manypairs longpairs long huge; do
 done
 for digits in 10000000 100000000; do random_digits_pair $digits "$DATA/digitmul-pair-$digits.txt"; done
 random_digits_pair 1000000 "$DATA/digitmul-pairs10-1000000.txt" 10
+# GMP is a peer here, which the programs do not use: installed on first use.
+dpkg -s libgmp-dev >/dev/null 2>&1 || { apt-get update -qq && apt-get install -y -qq libgmp-dev; }
 g++ -O2 -o "$DATA/digitmul_gmp" bench/peers/digitmul_gmp.cc -lgmp
 python_peer="python3 bench/peers/digitmul_python.py"
 against_peer digitmul "3000 pairs of 600 digits" "$DATA/digitmul-pairs.txt" "GMP" "$DATA/digitmul_gmp"

@@ -1,15 +1,14 @@
 #include "digitmul/multiply.h"
 
-#include <gmp.h>
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "digitmul/random_digits.h"
+#include "digitmul/reference_product.h"
 #include "digitmul/simple_multiply.h"
 #include "numeric/cpu.h"
 
@@ -127,26 +126,15 @@ TEST(Multiply, AgreesWhetherOneTransformTwoOrPiecesGiveTheProduct) {
   }
 }
 
-// The product of GMP, written as wide as multiply writes it.
-std::string gmp_product(const std::string& a, const std::string& b) {
-  mpz_t x, y;
-  mpz_init_set_str(x, a.c_str(), 10);
-  mpz_init_set_str(y, b.c_str(), 10);
-  mpz_mul(x, x, y);
-  std::string text(mpz_sizeinbase(x, 10) + 2, '\0');
-  mpz_get_str(text.data(), 10, x);
-  text.resize(std::strlen(text.c_str()));
-  mpz_clears(x, y, nullptr);
-  return std::string(a.size() + b.size() - text.size(), '0') + text;
-}
-
 // Products long enough that every pass is shared out on the team: one
 // transform of 2^17 points, then one of 2^18, whose tables of roots the
 // thread keeps for shorter ones and makes anew for longer; one of 2^16
 // and a shorter product for the top columns; two of 2^16 each; and
 // pieces, each from two transforms. All nines carry across every chunk of
-// the carry pass. Every team size must give GMP's bytes.
-TEST(Multiply, LongProductsAgreeWithGmpOnEveryTeam) {
+// the carry pass. Every team size must give the product of Boost's
+// integers: the digits of a team of one are checked as a number, and every
+// other team must give the same digits.
+TEST(Multiply, LongProductsAgreeWithBoostOnEveryTeam) {
   struct Case {
     std::size_t first_digits, second_digits, transform_limit;
     bool nines;
@@ -165,8 +153,11 @@ TEST(Multiply, LongProductsAgreeWithGmpOnEveryTeam) {
     const std::string a = c.nines ? std::string(c.first_digits, '9') : random_digits(random, c.first_digits);
     const std::string b =
         c.nines ? std::string(c.second_digits, '9') : random_digits(random, c.second_digits);
-    const std::string expected = gmp_product(a, b);
-    for (unsigned threads = 1; threads <= 5; ++threads) {
+    threads::Pool alone(1);
+    const std::string expected = product_text(a, b, c.transform_limit, alone);
+    ASSERT_TRUE(is_product(expected, a, b))
+        << c.first_digits << " x " << c.second_digits << " digits, transform limit " << c.transform_limit;
+    for (unsigned threads = 2; threads <= 5; ++threads) {
       threads::Pool team(threads);
       ASSERT_EQ(expected, product_text(a, b, c.transform_limit, team))
           << c.first_digits << " x " << c.second_digits << " digits, transform limit " << c.transform_limit
@@ -196,7 +187,7 @@ TEST(Multiply, AgreesWhenTheTopColumnsComeFromAShorterProduct) {
       const std::size_t la = c.first_limbs * limb_digits, lb = c.second_limbs * limb_digits;
       const std::string a = nines ? std::string(la, '9') : random_digits(random, la);
       const std::string b = nines ? std::string(lb, '9') : random_digits(random, lb);
-      const std::string expected = gmp_product(a, b);
+      const std::string expected = reference_product(a, b);
       expect_product(expected, a, b, c.transform_limit);
       threads::Pool team(3);
       ASSERT_EQ(expected, product_text(a, b, c.transform_limit, team))

@@ -1,33 +1,30 @@
 #pragma once
 
-#include <gmp.h>
-
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace sumreach {
 
-// An integer of any size: a GMP integer that its owner frees.
+// An integer of any size. Boost's header-only integers are the same code on
+// every platform the programs are built for, so they give the same digits.
 class BigInt {
  public:
-  BigInt() { mpz_init(value_); }
-  explicit BigInt(std::int64_t value);
-  // digits * radix^exponent, negated when `negative`: the digits in `radix`
-  // (2 to 62), as GMP reads them.
-  BigInt(bool negative, const std::string& digits, int radix, std::uint64_t exponent);
-  BigInt(BigInt&& other) noexcept : BigInt() { mpz_swap(value_, other.value_); }
-  BigInt(const BigInt&) = delete;
-  BigInt& operator=(const BigInt&) = delete;
-  BigInt& operator=(BigInt&&) = delete;
-  ~BigInt() { mpz_clear(value_); }
+  explicit BigInt(std::int64_t value) : value_(value) {}
+  explicit BigInt(boost::multiprecision::cpp_int value) : value_(std::move(value)) {}
+  // digits * radix^exponent, negated when `negative`: the text of a whole
+  // number as textio::Real::WholeText spells it, digits in radix 10 or 2
+  // (no digits spell 0). Throws std::invalid_argument for another radix, a
+  // byte that is not one of its digits, or an exponent of 2^32 or more.
+  BigInt(bool negative, std::string_view digits, int radix, std::uint64_t exponent);
 
-  mpz_ptr get() { return value_; }
-  mpz_srcptr get() const { return value_; }
+  const boost::multiprecision::cpp_int& value() const { return value_; }
   // All its decimal digits, with a '-' when negative.
   std::string decimal() const;
 
  private:
-  mpz_t value_;
+  boost::multiprecision::cpp_int value_;
 };
 
 }  // namespace sumreach

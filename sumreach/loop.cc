@@ -24,8 +24,14 @@ BigInt exact_value(const textio::Real& value) {
   return BigInt(big.negative, big.digits, big.radix, static_cast<std::uint64_t>(big.exponent));
 }
 
+// Out of line, so that the arithmetic of BigInt, inlined, does not make the
+// caller too large to inline into the loop, and every pair pay for a call.
+[[gnu::noinline]] std::string big_first_term(const textio::Real& start, const textio::Real& target) {
+  return first_term(exact_value(start), exact_value(target)).decimal();
+}
+
 // Writes the first term that reaches the target. Whole numbers get the
-// exact answer, in 128-bit integers within exact_limit and in GMP integers
+// exact answer, in 128-bit integers within exact_limit and in BigInt
 // beyond; a pair with a fraction gets the floating-point steps' answer. A
 // pair without a finite answer is quoted as typed: `start_text`, and the
 // target, the token just read.
@@ -36,7 +42,7 @@ void write_first_term(textio::Input& in, std::string_view start_text, const text
     return;
   }
   if (is_whole(start) && is_whole(target)) {
-    out.write(first_term(exact_value(start), exact_value(target)).decimal());
+    out.write(big_first_term(start, target));
     return;
   }
   double term = first_term_in_steps(start.value, target.value);

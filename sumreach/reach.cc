@@ -1,6 +1,7 @@
 #include "sumreach/reach.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "numeric/extended.h"
 #include "numeric/isqrt.h"
@@ -12,6 +13,28 @@ __extension__ typedef __int128 int128;
 
 constexpr std::int64_t small_start = std::int64_t{1} << 30;
 constexpr std::int64_t small_target = std::int64_t{1} << 60;
+
+using boost::multiprecision::cpp_int;
+
+// ceil(sqrt(e)) for e >= 0 by Newton's steps, which take a few divisions
+// where Boost's own square root takes a step per bit. The first guess is
+// the root of e's top 64 bits, rounded up: above the root, from where the
+// steps fall to floor(sqrt(e)) and then stop falling.
+cpp_int sqrt_ceil(const cpp_int& e) {
+  if (e < 2) return e;
+  unsigned bits = boost::multiprecision::msb(e) + 1;
+  unsigned shift = bits > 64 ? (bits - 63) & ~1u : 0;  // even, leaving 63 or 64 bits
+  auto top = static_cast<std::uint64_t>(e >> shift);
+  cpp_int root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(top))) + 2;
+  root <<= shift / 2;
+  for (;;) {
+    cpp_int next = (root + e / root) >> 1;
+    if (next >= root) break;
+    root = std::move(next);
+  }
+  if (root * root != e) ++root;
+  return root;
+}
 
 }  // namespace
 
@@ -38,16 +61,10 @@ std::int64_t first_term(std::int64_t start, std::int64_t target) {
 // As above, with r = ceil(sqrt(E)), the answer is S + ceil((r - A) / 2) =
 // S + floor((r - 2S) / 2), which is floor(r / 2).
 BigInt first_term(const BigInt& start, const BigInt& target) {
-  BigInt e;
-  mpz_mul_2exp(e.get(), start.get(), 1);
-  mpz_sub_ui(e.get(), e.get(), 1);
-  mpz_mul(e.get(), e.get(), e.get());
-  mpz_addmul_ui(e.get(), target.get(), 8);
-  BigInt root, remainder;
-  mpz_sqrtrem(root.get(), remainder.get(), e.get());
-  if (mpz_sgn(remainder.get()) != 0) mpz_add_ui(root.get(), root.get(), 1);
-  mpz_fdiv_q_2exp(root.get(), root.get(), 1);
-  return root;
+  cpp_int e = 2 * start.value() - 1;
+  e *= e;
+  e += 8 * target.value();
+  return BigInt(sqrt_ceil(e) >> 1);
 }
 
 double first_term_in_steps(double start, double target) {

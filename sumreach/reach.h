@@ -7,7 +7,7 @@
 namespace sumreach {
 
 // Start values and targets of at most this magnitude are answered in
-// 128-bit integers; larger whole numbers in GMP integers.
+// 128-bit integers; larger whole numbers in BigInt.
 inline constexpr std::int64_t exact_limit = std::int64_t{1} << 62;
 
 // The first term n at which the run S + (S + 1) + ... + n reaches the target

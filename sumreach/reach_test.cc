@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "sumreach/reference_first_term.h"
 
 namespace sumreach {
 namespace {
@@ -69,85 +73,55 @@ TEST(FirstTerm, IsExactUpToTheLimit) {
   }
 }
 
-// Whether S + (S + 1) + ... + n, that is (n - S + 1)(S + n) / 2, reaches D.
-bool reaches(const BigInt& start, const BigInt& last, const BigInt& target) {
-  BigInt count, sum;
-  mpz_sub(count.get(), last.get(), start.get());
-  mpz_add_ui(count.get(), count.get(), 1);
-  mpz_add(sum.get(), start.get(), last.get());
-  mpz_mul(sum.get(), sum.get(), count.get());
-  mpz_fdiv_q_2exp(sum.get(), sum.get(), 1);
-  return mpz_cmp(sum.get(), target.get()) >= 0;
-}
+using boost::multiprecision::cpp_int;
 
-// The answer by its definition. For D >= 1 it lies in [|S|, |S| + D]: runs
-// that end below |S| sum to at most 0 (or do not start), and beyond |S|
-// every term adds at least 1. The run sums grow there, so bisection finds
-// the first that reaches D.
-BigInt reference_first_term(const BigInt& start, const BigInt& target) {
-  BigInt low, high, middle;
-  mpz_abs(low.get(), start.get());
-  if (mpz_sgn(target.get()) == 0) {
-    if (mpz_sgn(start.get()) > 0) mpz_sub_ui(low.get(), low.get(), 1);
-    return low;
-  }
-  mpz_add(high.get(), low.get(), target.get());
-  while (mpz_cmp(low.get(), high.get()) < 0) {
-    mpz_add(middle.get(), low.get(), high.get());
-    mpz_fdiv_q_2exp(middle.get(), middle.get(), 1);
-    if (reaches(start, middle, target)) {
-      mpz_set(high.get(), middle.get());
-    } else {
-      mpz_add_ui(low.get(), middle.get(), 1);
-    }
-  }
-  return low;
-}
-
-BigInt power_of_two(unsigned long exponent, long offset) {
-  BigInt value(offset);
-  BigInt power;
-  mpz_setbit(power.get(), exponent);
-  mpz_add(value.get(), value.get(), power.get());
-  return value;
+// Whether first_term agrees with the reference on the pair.
+void expect_first_term(const cpp_int& start, const cpp_int& target) {
+  EXPECT_EQ(reference_first_term(start, target).str(), first_term(BigInt(start), BigInt(target)).decimal())
+      << start << " " << target;
 }
 
 TEST(FirstTerm, IsExactBeyondTheLimitAtThePowersOfTwo) {
-  std::vector<BigInt> magnitudes;
-  for (unsigned long exponent : {61ul, 62ul, 63ul, 64ul, 126ul, 127ul, 128ul, 129ul, 1000ul}) {
-    for (long offset : {-1, 0, 1}) magnitudes.push_back(power_of_two(exponent, offset));
+  std::vector<cpp_int> magnitudes;
+  for (unsigned exponent : {61u, 62u, 63u, 64u, 126u, 127u, 128u, 129u, 1000u}) {
+    for (int offset : {-1, 0, 1}) magnitudes.push_back((cpp_int(1) << exponent) + offset);
   }
-  for (const BigInt& start : magnitudes) {
-    for (const BigInt& target : magnitudes) {
-      BigInt negative_start;
-      mpz_neg(negative_start.get(), start.get());
-      for (const BigInt* s : {&start, static_cast<const BigInt*>(&negative_start)}) {
-        EXPECT_EQ(reference_first_term(*s, target).decimal(), first_term(*s, target).decimal())
-            << s->decimal() << " " << target.decimal();
-      }
+  for (const cpp_int& start : magnitudes) {
+    for (const cpp_int& target : magnitudes) {
+      expect_first_term(start, target);
+      expect_first_term(-start, target);
     }
   }
 }
 
-TEST(FirstTerm, IsExactForHugePairs) {
-  gmp_randstate_t state;
-  gmp_randinit_mt(state);
-  gmp_randseed_ui(state, 13);
-  std::mt19937_64 random(13);
-  for (int i = 0; i < 3000; ++i) {
-    BigInt start, target;
-    // Random bit lengths up to 1000, with long runs of ones and zeros.
-    mpz_rrandomb(start.get(), state, 1 + random() % 1000);
-    mpz_rrandomb(target.get(), state, 1 + random() % 1000);
-    if (i % 2) mpz_neg(start.get(), start.get());
-    if (i % 7 == 0) mpz_set_ui(target.get(), random() % 3);
-    ASSERT_EQ(reference_first_term(start, target).decimal(), first_term(start, target).decimal())
-        << start.decimal() << " " << target.decimal();
+// A number of exactly `bits` bits in long runs of ones and zeros, up to 100
+// bits each, whose sums and squares carry and borrow across whole limbs.
+cpp_int with_long_runs(std::mt19937_64& random, unsigned bits) {
+  cpp_int value = 0;
+  bool ones = true;
+  for (unsigned done = 0; done < bits; ones = !ones) {
+    auto run = std::min(bits - done, static_cast<unsigned>(1 + random() % 100));
+    value <<= run;
+    if (ones) value |= (cpp_int(1) << run) - 1;
+    done += run;
   }
-  gmp_randclear(state);
+  return value;
 }
 
-TEST(FirstTerm, AgreesIn128BitAndGmpIntegersUpToTheLimit) {
+TEST(FirstTerm, IsExactForHugePairs) {
+  std::mt19937_64 random(13);
+  for (int i = 0; i < 3000; ++i) {
+    // Random bit lengths up to 1000.
+    cpp_int start = with_long_runs(random, static_cast<unsigned>(1 + random() % 1000));
+    cpp_int target = with_long_runs(random, static_cast<unsigned>(1 + random() % 1000));
+    if (i % 2) start = -start;
+    if (i % 7 == 0) target = random() % 3;
+    ASSERT_EQ(reference_first_term(start, target).str(), first_term(BigInt(start), BigInt(target)).decimal())
+        << start << " " << target;
+  }
+}
+
+TEST(FirstTerm, AgreesIn128BitAndBigIntegersUpToTheLimit) {
   std::mt19937_64 random(3);
   std::uniform_int_distribution<std::int64_t> any_start(-exact_limit, exact_limit);
   std::uniform_int_distribution<std::int64_t> any_target(0, exact_limit);
