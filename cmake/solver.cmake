@@ -34,9 +34,11 @@ function(add_solver name)
     add_custom_target(${name}_manual ALL DEPENDS ${compressed})
     install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
+  # ctest puts the emulator of a cross build only before a program it
+  # runs itself, so the example's script is given it.
   add_test(NAME ${name}.example
-           COMMAND sh ${PROJECT_SOURCE_DIR}/e2e/show_example.sh $<TARGET_FILE:${name}>
-                   ${CMAKE_CURRENT_SOURCE_DIR}/cases/example)
+           COMMAND sh ${PROJECT_SOURCE_DIR}/e2e/show_example.sh ${CMAKE_CURRENT_SOURCE_DIR}/cases/example
+                   ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
   set_tests_properties(${name}.example PROPERTIES LABELS example)
   add_unit_tests(${name}_test SOURCES ${ARG_TESTS} LIBS ${name}_core e2e testkit)
   if(BUILD_TESTING)

@@ -64,6 +64,7 @@ constexpr bool threads_cost_their_own = false;
 
 TEST_P(PeakMemory, GrowsByAtMostAMegabyteAJob) {
   if (threads_cost_their_own) GTEST_SKIP() << "the programs are built with ThreadSanitizer";
+  if (programs_run_through_runner()) GTEST_SKIP() << "the peak would be the emulator's, run by E2E_RUNNER";
   const Row& row = GetParam();
   constexpr std::size_t input_bytes = std::size_t{32} << 20;
   Folder folder;

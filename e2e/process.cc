@@ -88,7 +88,8 @@ pid_t spawn(const Launch& launch, int in, int out, int err) {
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t pid = -1;
-  int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  // The PATH is searched for a runner named without its folder (wine).
+  int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   errno = error;
   check(error == 0, ("spawn " + launch.program).c_str());
@@ -162,6 +163,8 @@ std::string program_path(std::string_view name) {
   if (std::filesystem::exists(path + ".exe")) path += ".exe";
   return path;
 }
+
+bool programs_run_through_runner() { return std::getenv("E2E_RUNNER") != nullptr; }
 
 Outcome run_program(const std::string& program, std::string_view input, Stdout destination,
                     const char* stdin_path, std::size_t address_space) {

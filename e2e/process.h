@@ -63,4 +63,8 @@ class Session {
 // one), which runs through the command in E2E_RUNNER when that is set.
 std::string program_path(std::string_view name);
 
+// Whether the programs under test run through E2E_RUNNER: an emulator's
+// memory and console are then measured and shown along with theirs.
+bool programs_run_through_runner();
+
 }  // namespace e2e

@@ -1,8 +1,11 @@
 #!/bin/sh
 # Runs a program on its worked example, shows input and output, and fails
-# unless the output is the expected one.
-program=$1 example=$2
+# unless the output is the expected one. The program is the last word of
+# the command, which may start with an emulator that runs it.
+example=$1
+shift
+eval "program=\${$#}"
 echo "\$ $(basename "$program") < $(basename "$example").in"
-output=$("$program" < "$example.in"; echo x)
+output=$("$@" < "$example.in"; echo x)
 printf '%s' "${output%x}"
 printf '%s' "${output%x}" | cmp -s - "$example.out" || { echo "output differs from $example.out"; exit 1; }

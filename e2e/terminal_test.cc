@@ -29,7 +29,8 @@ class Terminal {
     wait_for_prompt();
   }
   ~Terminal() {
-    std::system((tmux_ + "kill-server").c_str());
+    // The server may have gone with its last window; nothing is left to do then.
+    [[maybe_unused]] int status = std::system((tmux_ + "kill-server").c_str());
     std::filesystem::remove_all(folder_);
   }
   Terminal(const Terminal&) = delete;
@@ -84,6 +85,18 @@ class Terminal {
   std::string tmux_;
 };
 
+// The programs on a terminal of this system, run as a person types them:
+// no emulator stands before them, and a console of another system is not
+// this one's terminal.
+class OnATerminal : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (programs_run_through_runner()) GTEST_SKIP() << "needs this system's terminal, not E2E_RUNNER's";
+  }
+};
+using Answers = OnATerminal;
+using Progress = OnATerminal;
+
 const std::string progress = "digitmul: ";  // the start of the progress line
 
 // A command that prints "done:N" when it runs: the line typed holds no
@@ -118,7 +131,7 @@ std::string short_then_long_pair(const std::filesystem::path& folder) {
 // On a terminal each answer is written as soon as it is made, also when
 // pieces are answered side by side: the first shows while the second is
 // still being worked out.
-TEST(Answers, ShowOnATerminalAsTheyAreMade) {
+TEST_F(Answers, ShowOnATerminalAsTheyAreMade) {
   for (const char* jobs : {"--jobs=1", "--jobs=2"}) {
     Terminal terminal;
     terminal.type(program_path("commonseq") + " -q " + jobs + " " + short_then_long_pair(terminal.folder()));
@@ -128,7 +141,7 @@ TEST(Answers, ShowOnATerminalAsTheyAreMade) {
   }
 }
 
-TEST(Progress, IsDrawnOnALongRunAndErasedAtItsEnd) {
+TEST_F(Progress, IsDrawnOnALongRunAndErasedAtItsEnd) {
   Terminal terminal;
   std::string out = terminal.folder() / "out.txt";
   terminal.type(slow_pairs(4) + " > " + out + "; " + shows_done(1));
@@ -143,7 +156,7 @@ TEST(Progress, IsDrawnOnALongRunAndErasedAtItsEnd) {
 
 // The line counts the input answered, not the input read: the whole file
 // is read at once, but only its first pair is answered for many seconds.
-TEST(Progress, CountsTheInputAnsweredNotRead) {
+TEST_F(Progress, CountsTheInputAnsweredNotRead) {
   for (const char* jobs : {"--jobs=1", "--jobs=2"}) {
     Terminal terminal;
     terminal.type(program_path("commonseq") + " " + jobs + " " + short_then_long_pair(terminal.folder()) +
@@ -156,7 +169,7 @@ TEST(Progress, CountsTheInputAnsweredNotRead) {
 
 // Output on the same terminal: the line steps aside while an answer is
 // written, and the answers stand alone on their lines.
-TEST(Progress, StepsAsideForOutputOnTheSameTerminal) {
+TEST_F(Progress, StepsAsideForOutputOnTheSameTerminal) {
   Terminal terminal;
   terminal.type(slow_pairs(3) + "; " + shows_done(1));
   std::string seen;
@@ -167,7 +180,7 @@ TEST(Progress, StepsAsideForOutputOnTheSameTerminal) {
   EXPECT_EQ(std::string::npos, screen.find(progress)) << screen;
 }
 
-TEST(Progress, IsErasedWhenTheRunIsInterrupted) {
+TEST_F(Progress, IsErasedWhenTheRunIsInterrupted) {
   Terminal terminal;
   terminal.type("sleep 60 | " + program_path("digitmul"));
   std::string seen;
@@ -182,7 +195,7 @@ TEST(Progress, IsErasedWhenTheRunIsInterrupted) {
 
 // Never with --quiet, never when standard error is not the terminal, and
 // never while the input is typed on the terminal.
-TEST(Progress, IsNeverDrawnWhenNotWanted) {
+TEST_F(Progress, IsNeverDrawnWhenNotWanted) {
   Terminal terminal;
   std::string err = terminal.folder() / "err.txt";
   terminal.type(slow_pairs(3) + " --quiet; " + slow_pairs(3) + " 2> " + err + "; " + shows_done(1));

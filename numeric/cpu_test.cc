@@ -35,5 +35,10 @@ TEST(CpuLevel, RunnableLevelsRiseFromPortableToTheSupportedOne) {
   EXPECT_EQ(levels.end(), std::adjacent_find(levels.begin(), levels.end()));
 }
 
+#if !defined(__x86_64__)
+// Every kernel beyond the portable one is x86-64 code.
+TEST(CpuLevel, IsPortableOnOtherProcessors) { EXPECT_EQ(CpuLevel::portable, supported_cpu_level()); }
+#endif
+
 }  // namespace
 }  // namespace numeric

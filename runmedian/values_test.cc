@@ -92,7 +92,7 @@ TEST(Values, FormsTheSumOfTheMiddleValuesBeyondTheRangeOfADouble) {
   Values values;
   values.insert(DBL_MAX);
   values.insert(DBL_MAX);
-  EXPECT_EQ(std::numeric_limits<long double>::digits == 64 ? DBL_MAX : INFINITY, values.find_median());
+  EXPECT_EQ(std::numeric_limits<long double>::digits >= 64 ? DBL_MAX : INFINITY, values.find_median());
 }
 
 TEST(Values, AgreesWithTheSortedArrayOnStreamsWithRepeatsAndSignedZeros) {

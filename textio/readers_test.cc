@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <random>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -254,6 +256,15 @@ const char* const real_specials[] = {
     "-18446744073.709551617",
 };
 
+// The parts one after the other, drawn in order. Built by appending: g++ 12
+// at -O2 and above warns falsely (-Wrestrict) of overlapping copies where
+// std::string's operator+ inlines an insert at the front of its right side.
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string whole;
+  for (std::string_view part : parts) whole += part;
+  return whole;
+}
+
 // The exact decimal of the point halfway between a double and the next
 // one up, which strtod rounds to even, or a little more, which it rounds
 // up. A long double holds the point exactly.
@@ -262,9 +273,10 @@ std::string halfway(std::mt19937_64& random) {
   long double middle = (static_cast<long double>(low) + std::nextafter(low, INFINITY)) / 2;
   char text[900];
   std::snprintf(text, sizeof text, "%.800Le", middle);
-  std::string token = text;
-  if (random() % 2 == 0) token.insert(token.find('e'), "1");
-  return token;
+  std::string_view printed = text;
+  if (random() % 2 != 0) return std::string(printed);
+  std::size_t exponent = printed.find('e');
+  return joined({printed.substr(0, exponent), "1", printed.substr(exponent)});
 }
 
 std::string random_real(std::mt19937_64& random) {
@@ -275,18 +287,18 @@ std::string random_real(std::mt19937_64& random) {
     case 0:
       return real_specials[random() % std::size(real_specials)];
     case 1:  // decimal, reaching past both ends of the range
-      token = sign + random_digits(random, 25);
-      if (random() % 2 == 0) token += "." + random_digits(random, 25);
+      token = joined({sign, random_digits(random, 25)});
+      if (random() % 2 == 0) token = joined({token, ".", random_digits(random, 25)});
       if (random() % 2 == 0)
-        token +=
-            (random() % 2 ? "e" : "E") + std::string(signs[random() % 4]) + std::to_string(random() % 420);
+        token =
+            joined({token, random() % 2 ? "e" : "E", signs[random() % 4], std::to_string(random() % 420)});
       return token;
     case 2:  // hexadecimal
-      token = sign + (random() % 2 ? "0x" : "0X") + random_digits(random, 20, "0123456789abcdefABCDEF");
-      if (random() % 2 == 0) token += "." + random_digits(random, 20, "0123456789abcdef");
+      token = joined({sign, random() % 2 ? "0x" : "0X", random_digits(random, 20, "0123456789abcdefABCDEF")});
+      if (random() % 2 == 0) token = joined({token, ".", random_digits(random, 20, "0123456789abcdef")});
       if (random() % 2 == 0)
-        token +=
-            (random() % 2 ? "p" : "P") + std::string(signs[random() % 4]) + std::to_string(random() % 1200);
+        token =
+            joined({token, random() % 2 ? "p" : "P", signs[random() % 4], std::to_string(random() % 1200)});
       return token;
     case 3: {  // every double, subnormal ones too, printed to round trip
       double value = std::bit_cast<double>(random() >> (random() % 2 == 0 ? 0 : 12));
@@ -297,10 +309,11 @@ std::string random_real(std::mt19937_64& random) {
     case 4: {  // short plain decimals, the common case
       std::string digits = std::to_string(random() >> (11 + random() % 50));
       std::size_t point = random() % (digits.size() + 1);
-      return sign + digits.substr(0, point) + "." + digits.substr(point);
+      return joined(
+          {sign, std::string_view(digits).substr(0, point), ".", std::string_view(digits).substr(point)});
     }
     default:
-      return random() % 8 == 0 ? sign + std::string(800, '1') : sign + halfway(random);
+      return joined({sign, random() % 8 == 0 ? std::string(800, '1') : halfway(random)});
   }
 }
 
