@@ -6,7 +6,7 @@
 namespace runmedian {
 
 Medians::Medians(textio::Output& out, threads::Pool& pool)
-    : out_(out), pool_(pool), ring_(new Block[ring_blocks]), filling_(&ring_[0]) {
+    : out_(out), pool_(pool), ring_{std::make_unique<Block>()}, filling_(ring_[0].get()) {
   shared_ = pool.size() > 1 && pool.call_in(&Medians::keep_order, this);
 }
 
@@ -21,7 +21,7 @@ void Medians::keep_order(void* context, unsigned member) {
         self.handed_, [done](std::uint64_t seen) { return seen >> 1 > done || (seen & 1) != 0; });
     if (handed >> 1 == done) return;
     for (; done < handed >> 1; ++done) {
-      Block& block = self.ring_[done % ring_blocks];
+      Block& block = self.block(done);
       try {
         self.values_.insert_all(block.values, block.count, block.values);
       } catch (...) {
@@ -50,7 +50,9 @@ void Medians::hand_on() {
   handed_.notify_one();
   // The next block to fill must be written out already.
   write_ordered(handed_on_ - written_ == ring_blocks ? written_ + 1 : 0);
-  filling_ = &ring_[handed_on_ % ring_blocks];
+  std::unique_ptr<Block>& next = ring_[handed_on_ % ring_blocks];
+  if (next == nullptr) next = std::make_unique<Block>();
+  filling_ = next.get();
 }
 
 // Writes the medians of the blocks ordered, waiting until `least` of them
@@ -58,7 +60,7 @@ void Medians::hand_on() {
 void Medians::write_ordered(std::uint64_t least) {
   std::uint64_t ordered = threads::wait_until(
       ordered_, [least](std::uint64_t seen) { return seen >> 1 >= least || (seen & 1) != 0; });
-  for (; written_ < ordered >> 1; ++written_) write(ring_[written_ % ring_blocks]);
+  for (; written_ < ordered >> 1; ++written_) write(block(written_));
   if ((ordered & 1) != 0) {
     let_go();
     std::rethrow_exception(failure_);

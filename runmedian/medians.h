@@ -72,10 +72,13 @@ class Medians final : public textio::PendingAnswers {
   void write(const Block& block);
   void let_go();
 
+  Block& block(std::uint64_t number) { return *ring_[number % ring_blocks]; }
+
   textio::Output& out_;
   threads::Pool& pool_;
   Values values_;  // the helper's alone while it keeps the order
-  std::unique_ptr<Block[]> ring_;
+  // Each made when first filled, so that a short run takes one.
+  std::unique_ptr<Block> ring_[ring_blocks];
   bool shared_ = false;
   bool let_go_ = false;
   // The caller's: the block being filled, the blocks handed on and the
