@@ -16,11 +16,16 @@ function(add_solver name)
   target_link_libraries(${name}_core PUBLIC driver numeric)
   add_executable(${name} main.cc)
   target_link_libraries(${name} PRIVATE ${name}_core)
-  # Without the C++ runtime to load and relocate, a release program starts in
-  # half the time, which shows on short inputs.
-  target_link_options(${name} PRIVATE "$<$<CONFIG:Release>:-static-libstdc++;-static-libgcc>")
   set(SOLVER_PROGRAMS ${SOLVER_PROGRAMS} ${name} CACHE INTERNAL "")
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # A stripped install (the package's) also drops what Debian's dh_strip
+  # drops: the compilers' version strings (.comment) and .note, which
+  # nothing reads when the program runs.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${name}>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
   set(page ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1)
   if(EXISTS ${page})
     set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.1.gz)

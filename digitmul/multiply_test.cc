@@ -9,17 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "digitmul/random_digits.h"
 #include "digitmul/simple_multiply.h"
 #include "numeric/cpu.h"
 
 namespace digitmul {
 namespace {
-
-std::string random_digits(std::mt19937& random, std::size_t length) {
-  std::string digits(length, '0');
-  for (char& c : digits) c = static_cast<char>('0' + random() % 10);
-  return digits;
-}
 
 // The product of `multiply`, written with exactly L1 + L2 digits.
 std::string product_text(std::string_view a, std::string_view b, std::size_t transform_limit,

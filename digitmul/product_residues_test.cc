@@ -7,17 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "digitmul/random_digits.h"
 #include "digitmul/simple_multiply.h"
 #include "digitmul/spmul.h"
 
 namespace digitmul {
 namespace {
-
-std::string random_digits(std::mt19937& random, std::size_t length) {
-  std::string digits(length, '0');
-  for (char& c : digits) c = static_cast<char>('0' + random() % 10);
-  return digits;
-}
 
 // At a few places, the digit changed to the next and, when the digit after
 // it differs, the two swapped: wrong texts of the right length.

@@ -14,8 +14,8 @@ namespace driver {
 // - the loop reads through the readers of textio/ and writes through
 //   Output; for input it cannot answer it throws textio::InputError
 //   (textio::reject), after writing the answers before it;
-// - it calls out.answered(n) as it answers n cases: the progress line
-//   counts them;
+// - it calls out.answered(n) as it answers n cases, after writing them:
+//   the progress line counts them, and a terminal is shown them at once;
 // - a program that numbers its cases numbers the first one
 //   in.cases_before() + 1, and its find_cut counts the cases before each
 //   cut in Cut::cases;

@@ -73,21 +73,33 @@ std::size_t terminal_width(int fd) {
 
 }  // namespace
 
-std::string progress_text(const char* program, std::uint64_t bytes_read, std::optional<std::uint64_t> total,
-                          double seconds, std::uint64_t cases) {
-  auto read = static_cast<double>(bytes_read);
-  std::string text = std::string(program) + ": " + amount(read);
+std::string progress_text(const char* program, std::uint64_t cases, std::uint64_t bytes,
+                          std::optional<std::uint64_t> total, double bytes_per_second) {
+  std::string text = std::string(program) + ": " + std::to_string(cases);
+  text += cases == 1 ? " case answered (" : " cases answered (";
+  text += amount(static_cast<double>(bytes));
   if (total) text += " of " + amount(static_cast<double>(*total));
-  text += " read";
-  if (total && *total > 0)
-    text += " (" + std::to_string(bytes_read * 100 / std::max(*total, bytes_read)) + "%)";
-  text += ", " + amount(seconds > 0 ? read / seconds : 0) + "/s, " + std::to_string(cases);
-  text += cases == 1 ? " case answered" : " cases answered";
+  if (total && *total > 0) text += ", " + std::to_string(bytes * 100 / std::max(*total, bytes)) + "%";
+  text += "), " + amount(bytes_per_second) + "/s";
   return text;
 }
 
+void RecentRate::add(double seconds, std::uint64_t bytes) {
+  samples_.emplace_back(seconds, bytes);
+  // The oldest sample kept is the last one at or before the window's start.
+  while (samples_.size() > 1 && samples_[1].first <= seconds - window) samples_.pop_front();
+}
+
+double RecentRate::per_second() const {
+  if (samples_.size() < 2) return 0;
+  double seconds = samples_.back().first - samples_.front().first;
+  if (seconds <= 0) return 0;
+  return static_cast<double>(samples_.back().second - samples_.front().second) / seconds;
+}
+
 Progress::Progress(const char* program, const textio::Sources& sources, const textio::Output& out, int fd)
-    : program_(program), sources_(sources), out_(out), fd_(fd), total_(sources.total_size()) {
+    : program_(program), out_(out), fd_(fd), total_(sources.total_size()) {
+  rate_.add(0, 0);
   catch_ending_signals();
   thread_ = std::jthread([this](const std::stop_token& stop) { keep_drawing(stop); });
 }
@@ -117,8 +129,9 @@ void Progress::keep_drawing(const std::stop_token& stop) {
 
 void Progress::draw() {
   std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
-  std::string text =
-      progress_text(program_, sources_.bytes_read(), total_, elapsed.count(), out_.cases_answered());
+  std::uint64_t bytes = out_.input_answered();
+  rate_.add(elapsed.count(), bytes);
+  std::string text = progress_text(program_, out_.cases_answered(), bytes, total_, rate_.per_second());
   // A line as wide as the terminal would wrap, and "\r" could not erase it.
   text.resize(std::min(text.size(), terminal_width(fd_) - 1));
   write_all(fd_, std::string(erase_line) + text);

@@ -10,26 +10,44 @@ namespace driver {
 namespace {
 
 struct Row {
+  std::uint64_t cases;
   std::uint64_t bytes;
   std::optional<std::uint64_t> total;
-  double seconds;
-  std::uint64_t cases;
+  double rate;
   std::string text;
 };
 
-TEST(ProgressText, TellsBytesRateAndCases) {
+TEST(ProgressText, TellsCasesTheirBytesAndTheRate) {
   const std::vector<Row> rows = {
-      {0, std::nullopt, 1.0, 0, "prog: 0 B read, 0 B/s, 0 cases answered"},
-      {999, std::nullopt, 1.0, 1, "prog: 999 B read, 999 B/s, 1 case answered"},
-      {1234567, 4000000, 2.0, 12, "prog: 1.2 MB of 4.0 MB read (30%), 617.3 KB/s, 12 cases answered"},
-      {4000000, 4000000, 0.5, 7, "prog: 4.0 MB of 4.0 MB read (100%), 8.0 MB/s, 7 cases answered"},
-      {2500000000000, std::nullopt, 1000.0, 3, "prog: 2.5 TB read, 2.5 GB/s, 3 cases answered"},
+      {0, 0, std::nullopt, 0, "prog: 0 cases answered (0 B), 0 B/s"},
+      {1, 999, std::nullopt, 999, "prog: 1 case answered (999 B), 999 B/s"},
+      {12, 1234567, 4000000, 617283.5, "prog: 12 cases answered (1.2 MB of 4.0 MB, 30%), 617.3 KB/s"},
+      {7, 4000000, 4000000, 8e6, "prog: 7 cases answered (4.0 MB of 4.0 MB, 100%), 8.0 MB/s"},
+      {3, 2500000000000, std::nullopt, 2.5e9, "prog: 3 cases answered (2.5 TB), 2.5 GB/s"},
       // A file that grew while it was read, and an empty one.
-      {5000, 1000, 1.0, 0, "prog: 5.0 KB of 1.0 KB read (100%), 5.0 KB/s, 0 cases answered"},
-      {0, 0, 1.0, 0, "prog: 0 B of 0 B read, 0 B/s, 0 cases answered"},
+      {9, 5000, 1000, 5000, "prog: 9 cases answered (5.0 KB of 1.0 KB, 100%), 5.0 KB/s"},
+      {0, 0, 0, 0, "prog: 0 cases answered (0 B of 0 B), 0 B/s"},
   };
   for (const Row& row : rows)
-    EXPECT_EQ(row.text, progress_text("prog", row.bytes, row.total, row.seconds, row.cases));
+    EXPECT_EQ(row.text, progress_text("prog", row.cases, row.bytes, row.total, row.rate));
+}
+
+// A run that answered fast and then stalls shows the stall once the
+// window has passed, not an average that falls slowly.
+TEST(RecentRate, FollowsTheLastSecondsOfTheRun) {
+  RecentRate rate;
+  EXPECT_EQ(0, rate.per_second());
+  rate.add(0, 0);
+  EXPECT_EQ(0, rate.per_second());
+  rate.add(1, 1000);
+  EXPECT_DOUBLE_EQ(1000, rate.per_second());
+  for (unsigned quarter = 5; quarter <= 40; ++quarter) rate.add(quarter / 4.0, 1000 + 100 * (quarter - 4));
+  // 3.0 s to 10.0 s: 100 bytes a quarter of a second over the last 5 s.
+  EXPECT_DOUBLE_EQ(400, rate.per_second());
+  for (unsigned quarter = 41; quarter <= 60; ++quarter) rate.add(quarter / 4.0, 4600);
+  EXPECT_DOUBLE_EQ(0, rate.per_second());
+  rate.add(15.5, 5600);
+  EXPECT_DOUBLE_EQ(200, rate.per_second());
 }
 
 }  // namespace

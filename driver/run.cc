@@ -9,6 +9,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "driver/command_line.h"
 #include "driver/progress.h"
@@ -45,16 +46,22 @@ std::string describe(const SystemError& error) {
 }
 
 std::string describe(const SourceFailure& failure) {
-  return failure.name + ": " + std::strerror(failure.error);
+  return textio::quote_file_name(failure.name) + ": " + std::strerror(failure.error);
 }
 
-// "line N: MESSAGE" for standard input; "FILE:N: MESSAGE" for a named
-// file, as compilers and grep name places.
+// "line N: MESSAGE" for standard input alone; "FILE:N: MESSAGE" for a
+// named file, and "(standard input):N: MESSAGE" for standard input among
+// named files, as compilers and grep name places.
 std::string describe(const InputError& error, const Sources& sources) {
-  const std::string& name = sources.names()[error.where.source];
+  const std::vector<std::string>& names = sources.names();
+  const std::string& name = names[error.where.source];
   std::string line = std::to_string(error.where.line);
-  if (name == Sources::standard_input) return "line " + line + ": " + error.message;
-  return name + ":" + line + ": " + error.message;
+  if (name != Sources::standard_input)
+    return textio::quote_file_name(name) + ":" + line + ": " + error.message;
+  bool alone = std::all_of(names.begin(), names.end(),
+                           [](const std::string& other) { return other == Sources::standard_input; });
+  if (alone) return "line " + line + ": " + error.message;
+  return "(standard input):" + line + ": " + error.message;
 }
 
 std::string help_text(const Program& program) {
@@ -77,6 +84,17 @@ std::string help_text(const Program& program) {
          "\n"
          "Full documentation: man " +
          name + "\n";
+}
+
+// The name and version, then the copyright, licence and warranty lines in
+// the form GNU's coding standards give --version.
+std::string version_text(const Program& program) {
+  const char* notice =
+      "Copyright (C) 2026 The batchsolvers developers.\n"
+      "License MIT: <https://opensource.org/licenses/MIT>.\n"
+      "This is free software: you are free to change and redistribute it.\n"
+      "There is NO WARRANTY, to the extent permitted by law.\n";
+  return std::string(program.name) + " (batchsolvers) " BATCHSOLVERS_VERSION "\n" + notice;
 }
 
 // Writes --help or --version.
@@ -171,7 +189,7 @@ int run(const Program& program, int argc, char* argv[]) {
     case CommandLine::Request::help:
       return print(program.name, help_text(program));
     case CommandLine::Request::version:
-      return print(program.name, std::string(program.name) + " (batchsolvers) " BATCHSOLVERS_VERSION "\n");
+      return print(program.name, version_text(program));
     case CommandLine::Request::misuse:
       return 2;
     case CommandLine::Request::run:

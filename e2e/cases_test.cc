@@ -1,5 +1,4 @@
 #include "e2e/cases.h"
-#include "e2e/listed_programs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "e2e/listed_programs.h"
 #include "e2e/process.h"
 
 namespace e2e {
@@ -178,7 +178,7 @@ TEST_P(TokenProgram, DecidesAtTheFirstBytesOfAnEndlessToken) {
   std::string forty_zeros;
   for (int i = 0; i < 40; ++i) forty_zeros += "\\x00";
   EXPECT_NE(std::string::npos, outcome.err.find("line 1: expected ")) << outcome.err;
-  EXPECT_NE(std::string::npos, outcome.err.find(", found \"" + forty_zeros + "\"\n")) << outcome.err;
+  EXPECT_NE(std::string::npos, outcome.err.find(", found \"" + forty_zeros + "\"...\n")) << outcome.err;
   EXPECT_EQ(1, outcome.status);
 }
 

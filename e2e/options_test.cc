@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,9 +33,17 @@ TEST_P(Options, ShowsHelpWithoutReadingInput) {
   EXPECT_NE(std::string::npos, outcome.out.find("\nFull documentation: man " + program + "\n"));
 }
 
+// The name and version, then copyright, licence and no warranty, as GNU
+// programs show them.
 TEST_P(Options, ShowsItsVersion) {
   Outcome outcome = run_with_arguments(program_path(GetParam()), {"--version"}, "1 2 3\n");
-  EXPECT_EQ(GetParam() + " (batchsolvers) " BATCHSOLVERS_VERSION "\n", outcome.out);
+  const char* notice =
+      "Copyright (C) 2026 The batchsolvers developers.\n"
+      "License MIT: <https://opensource.org/licenses/MIT>.\n"
+      "This is free software: you are free to change and redistribute it.\n"
+      "There is NO WARRANTY, to the extent permitted by law.\n";
+  EXPECT_EQ(GetParam() + " (batchsolvers) " BATCHSOLVERS_VERSION "\n" + notice, outcome.out);
+  EXPECT_EQ("", outcome.err);
   EXPECT_EQ(0, outcome.status);
 }
 
@@ -150,6 +159,9 @@ TEST_P(Files, NameTheFileAndItsLineInAnError) {
   EXPECT_EQ(1, outcome.status);
   Outcome piped = run_with_arguments(program_path(row.program), {}, row.first + row.bad);
   EXPECT_EQ(piped.out, outcome.out);
+  Outcome standard_input = run_in(folder, row.program, {"first.txt", "-"}, row.bad);
+  EXPECT_EQ(row.program + ": (standard input):2: " + row.fault + "\n", standard_input.err);
+  EXPECT_EQ(piped.out, standard_input.out);
 }
 
 // A file that cannot be opened ends the run after the answers of the input
@@ -188,6 +200,48 @@ const FilesRow files_rows[] = {
 std::string program_name(const testing::TestParamInfo<FilesRow>& row) { return row.param.program; }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Files, testing::ValuesIn(files_rows), program_name);
+
+// Standard input alone keeps "line N:", however it is named; among named
+// files it is named too.
+TEST(StandardInput, IsNamedOnlyAmongNamedFiles) {
+  Folder folder;
+  folder.write("ok.txt", "2 3\n");
+  const std::string fault = "expected a decimal digit string, found \"x\"\n";
+  const std::vector<std::vector<std::string>> alone = {{}, {"-"}, {"-", "-"}};
+  for (const auto& arguments : alone)
+    EXPECT_EQ("digitmul: line 2: " + fault, run_in(folder, "digitmul", arguments, "4 5\nx\n").err);
+  Outcome among = run_in(folder, "digitmul", {"ok.txt", "-", "ok.txt"}, "x\n");
+  EXPECT_EQ("6\n", among.out);
+  EXPECT_EQ("digitmul: (standard input):1: " + fault, among.err);
+}
+
+// Every message that names a file quotes the name as cat's messages do, so
+// that no byte of it reaches the terminal raw: a file that cannot be
+// opened, one that cannot be read, and a line of one.
+TEST(FileNames, AreQuotedInEveryMessageAsCatQuotesThem) {
+  Folder folder;
+  folder.write("a b.txt", "12 34\n5 x\n");
+  folder.write("donn\u00e9es", "1 2\n\n3 -4\n");
+  std::filesystem::create_directory(folder / "it's");
+  struct Row {
+    std::string name;
+    std::string message;  // after "digitmul: "
+  };
+  const Row rows[] = {
+      {"x\x1b[2Jy", R"('x'$'\033''[2Jy': No such file or directory)"},
+      {"", "'': No such file or directory"},
+      {"new\nline", R"('new'$'\n''line': No such file or directory)"},
+      {"\xff", R"(''$'\377': No such file or directory)"},
+      {"it's", R"("it's": Is a directory)"},
+      {"a b.txt", R"('a b.txt':2: expected a decimal digit string, found "x")"},
+      {"donn\u00e9es", "donn\u00e9es:3: expected a decimal digit string, found \"-4\""},
+  };
+  for (const Row& row : rows) {
+    Outcome outcome = run_in(folder, "digitmul", {row.name});
+    EXPECT_EQ("digitmul: " + row.message + "\n", outcome.err) << row.name;
+    EXPECT_EQ(1, outcome.status) << row.name;
+  }
+}
 
 }  // namespace
 }  // namespace e2e

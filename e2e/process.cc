@@ -9,6 +9,9 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -37,6 +40,25 @@ struct Launch {
   std::size_t address_space = 0;
 };
 
+// The folder of the programs under test: this build's, or the one that
+// E2E_PROGRAMS names, so that a build for another platform is tested by
+// this build's tests.
+std::string programs_folder() {
+  const char* folder = std::getenv("E2E_PROGRAMS");
+  return folder != nullptr ? folder : BINARY_DIR;
+}
+
+// The words that run a program under test: through E2E_RUNNER (such as
+// wine, or qemu-aarch64) when it is set.
+std::vector<std::string> runner_words(const std::string& program) {
+  const char* runner = std::getenv("E2E_RUNNER");
+  if (runner == nullptr || program.rfind(programs_folder(), 0) != 0) return {};
+  std::vector<std::string> words;
+  std::istringstream split(runner);
+  for (std::string word; split >> word;) words.push_back(word);
+  return words;
+}
+
 pid_t spawn(const Launch& launch, int in, int out, int err) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -53,9 +75,11 @@ pid_t spawn(const Launch& launch, int in, int out, int err) {
   if (destination == Stdout::closed) posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
   if (err >= 0) posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
   if (!launch.directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, launch.directory.c_str());
-  // prlimit(1) sets the limit and then runs the program in its place.
-  std::vector<std::string> words{launch.program};
-  if (launch.address_space > 0) {
+  std::vector<std::string> words = runner_words(launch.program);
+  words.push_back(launch.program);
+  // prlimit(1) sets the limit and then runs the program in its place. An
+  // emulator maps memory of its own, which the limit does not foresee.
+  if (launch.address_space > 0 && words.size() == 1) {
     words = {"/usr/bin/prlimit", "--as=" + std::to_string(launch.address_space), "--", launch.program};
   }
   words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
@@ -133,7 +157,11 @@ Outcome run(Launch launch, std::string_view input) {
 
 }  // namespace
 
-std::string program_path(std::string_view name) { return std::string(BINARY_DIR) + "/" + std::string(name); }
+std::string program_path(std::string_view name) {
+  std::string path = programs_folder() + "/" + std::string(name);
+  if (std::filesystem::exists(path + ".exe")) path += ".exe";
+  return path;
+}
 
 Outcome run_program(const std::string& program, std::string_view input, Stdout destination,
                     const char* stdin_path, std::size_t address_space) {

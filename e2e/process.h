@@ -58,7 +58,9 @@ class Session {
   std::string received_;
 };
 
-// Path of a built program.
+// Path of a built program: of this build, or, when the environment names
+// E2E_PROGRAMS, of the build in that folder (PROGRAM.exe where there is
+// one), which runs through the command in E2E_RUNNER when that is set.
 std::string program_path(std::string_view name);
 
 }  // namespace e2e

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -96,18 +97,61 @@ std::string slow_pairs(int seconds) {
          program_path("digitmul");
 }
 
+// A short pair, then a pair whose work takes many seconds on one core (far
+// more in a debug or sanitized build), in under a megabyte: one read
+// brings it all, so no read that comes first writes the first answer out.
+std::string short_then_long_pair(const std::filesystem::path& folder) {
+  std::string text = "ab\nb\n";
+  std::uint32_t state = 1;
+  for (int line = 0; line < 2; ++line) {
+    for (int i = 0; i < 490000; ++i) {
+      state = state * 1103515245 + 12345;
+      text += static_cast<char>('a' + (state >> 16) % 4);
+    }
+    text += '\n';
+  }
+  std::string path = folder / "pairs.txt";
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// On a terminal each answer is written as soon as it is made, also when
+// pieces are answered side by side: the first shows while the second is
+// still being worked out.
+TEST(Answers, ShowOnATerminalAsTheyAreMade) {
+  for (const char* jobs : {"--jobs=1", "--jobs=2"}) {
+    Terminal terminal;
+    terminal.type(program_path("commonseq") + " -q " + jobs + " " + short_then_long_pair(terminal.folder()));
+    std::string seen;
+    EXPECT_TRUE(terminal.wait_for("Case #1: you can visit at most 1 cities.", seen, 60s)) << jobs << seen;
+    EXPECT_EQ(std::string::npos, seen.find("Case #2")) << jobs << seen;
+  }
+}
+
 TEST(Progress, IsDrawnOnALongRunAndErasedAtItsEnd) {
   Terminal terminal;
   std::string out = terminal.folder() / "out.txt";
   terminal.type(slow_pairs(4) + " > " + out + "; " + shows_done(1));
   std::string seen;
-  ASSERT_TRUE(terminal.wait_for(progress + "6 B read, ", seen)) << seen;
-  EXPECT_NE(std::string::npos, seen.find(", 1 case answered")) << seen;
+  ASSERT_TRUE(terminal.wait_for(progress + "1 case answered (", seen)) << seen;
   ASSERT_TRUE(terminal.wait_for(done(1), seen)) << seen;
   std::string screen = terminal.capture();
   EXPECT_EQ(std::string::npos, screen.find(progress)) << screen;
   std::ifstream written(out);
   EXPECT_EQ("408\n30\n", (std::ostringstream() << written.rdbuf()).str());
+}
+
+// The line counts the input answered, not the input read: the whole file
+// is read at once, but only its first pair is answered for many seconds.
+TEST(Progress, CountsTheInputAnsweredNotRead) {
+  for (const char* jobs : {"--jobs=1", "--jobs=2"}) {
+    Terminal terminal;
+    terminal.type(program_path("commonseq") + " " + jobs + " " + short_then_long_pair(terminal.folder()) +
+                  " > /dev/null");
+    std::string seen;
+    EXPECT_TRUE(terminal.wait_for("commonseq: 1 case answered (5 B of 980.0 KB, 0%), ", seen, 60s))
+        << jobs << seen;
+  }
 }
 
 // Output on the same terminal: the line steps aside while an answer is

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace gridhint {
 namespace {
@@ -44,6 +45,40 @@ TEST(FindCut, PassesFieldsOfEveryLayoutAndSize) {
       EXPECT_EQ(after_last_cell(whole), cut->length) << columns;
       EXPECT_EQ(2U, cut->cases);
     }
+  }
+}
+
+// After a whole field, a second header: where the loop rejects it, or a
+// count runs to the end of the bytes and may go on past them, the cut comes
+// after the first field; where the loop reads it, after the second.
+TEST(FindCut, StopsAtAHeaderTheLoopRejectsOrThatMayGoOn) {
+  const std::string first = "1 1\n*\n";
+  struct Row {
+    std::string second;
+    std::uint64_t cases;
+  };
+  for (const Row& row : std::vector<Row>{
+           {"- 1 1\n*\n", 1},
+           {"+-1 1\n*\n", 1},
+           {"x 1\n*\n", 1},
+           {"1 +\n*\n", 1},
+           {"2147483648 1\n*\n", 1},
+           {"1 -2147483649\n", 1},
+           {"1 99999999999999999999999999\n", 1},
+           {"1", 1},
+           {"1 1", 1},
+           {"1 12", 1},
+           {"1 1\n*", 1},
+           {"1 1\n*\n", 2},
+           {"-2147483648 2147483647\n", 2},
+           {"+0001 -0\n", 2},
+           {"1 1\n*1 1\n.\n", 3},
+       }) {
+    std::string input = first + row.second;
+    std::optional<pieces::Cut> cut = find_cut(input, input.size());
+    ASSERT_TRUE(cut) << row.second;
+    EXPECT_EQ(row.cases, cut->cases) << row.second;
+    EXPECT_EQ(row.cases == 1 ? first.size() : input.size(), cut->length) << row.second;
   }
 }
 

@@ -5,8 +5,8 @@
 
 #include "gridhint/cuts.h"
 #include "gridhint/field.h"
+#include "gridhint/header.h"
 #include "textio/errors.h"
-#include "textio/numbers.h"
 
 namespace gridhint {
 namespace {
@@ -68,22 +68,18 @@ void write_rows(textio::Input& in, textio::Output& out, const Field& field) {
   }
 }
 
-std::int32_t read_count(textio::Input& in, const char* which, std::int64_t number) {
-  textio::Number<std::int32_t> count = textio::read_int32(in);
-  if (count.status != textio::NumberStatus::ok) {
-    textio::reject(in, std::string("the ") + which + " count of field #" + std::to_string(number) +
-                           ", a 32-bit integer");
-  }
-  return count.value;
-}
-
 }  // namespace
 
 void annotate_fields(textio::Input& in, textio::Output& out) {
   for (auto number = static_cast<std::int64_t>(in.cases_before()) + 1;; ++number) {
     // The end of input where a header is due ends the run.
     if (!in.skip_space()) return;
-    Field field{number, read_count(in, "row", number), read_count(in, "column", number)};
+    Header header = read_header(in);
+    if (header.bad_count != nullptr) {
+      textio::reject(in, std::string("the ") + header.bad_count + " count of field #" +
+                             std::to_string(number) + ", a 32-bit integer");
+    }
+    Field field{number, header.rows, header.columns};
     // The header "0 0" ends the run; nothing after it is read.
     if (field.rows == 0 && field.columns == 0) return;
     if (number > 1) out.put('\n');

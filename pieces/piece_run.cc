@@ -327,7 +327,7 @@ void PieceRun::stop(Stop why, std::exception_ptr failure) {
 bool PieceRun::write_answers(Job& job) {
   at_ = start_of(job.piece);
   out_.write(job.out.view().substr(std::min(left_out_, job.out.length)));
-  out_.answered(job.answered);
+  out_.answered(job.answered, job.length);
   left_out_ = 0;
   if (job.failure) std::rethrow_exception(job.failure);
   if (job.error) throw *job.error;

@@ -5,40 +5,23 @@
 // same bytes and end alike.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "squarepath/loop.h"
 #include "squarepath/path.h"
-#include "testkit/c_reference.h"
-#include "testkit/run_in_memory.h"
+#include "testkit/step_loops.h"
 
 namespace {
 
-testkit::MemoryRun answer_plainly(std::string_view input) {
-  testkit::MemoryRun run;
-  testkit::CReference reference(input);
-  for (;;) {
-    testkit::CReference::Integer step = reference.next_integer();
-    if (step.status == testkit::CReference::Status::end_of_input) return run;
-    if (step.status != testkit::CReference::Status::ok || step.value < 0) {
-      run.error =
-          textio::InputError{{step.line}, "expected a step number from 0 to 2^63 - 1, found " + step.quote};
-      return run;
-    }
-    if (step.value == 0) return run;
-    squarepath::Cell cell = squarepath::cell_of_step(static_cast<std::uint64_t>(step.value));
-    run.out += std::to_string(cell.first) + " " + std::to_string(cell.second) + "\n";
-  }
+std::string cell_line(std::uint64_t step) {
+  squarepath::Cell cell = squarepath::cell_of_step(step);
+  return std::to_string(cell.first) + " " + std::to_string(cell.second) + "\n";
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string_view input(reinterpret_cast<const char*>(data), size);
-  testkit::MemoryRun fast = testkit::run_in_memory(squarepath::answer_steps, input, 1 + size % 7, 64);
-  testkit::MemoryRun slow = answer_plainly(input);
-  if (!testkit::same_outcome(fast, slow)) std::abort();
-  if (!testkit::same_in_pieces(squarepath::answer_steps, squarepath::find_cut, input, fast)) std::abort();
+  testkit::fuzz_step_loop(squarepath::answer_steps, squarepath::find_cut, testkit::StepsEnd::at_zero,
+                          cell_line, {reinterpret_cast<const char*>(data), size});
   return 0;
 }

@@ -1,6 +1,5 @@
 #include "sumreach/loop.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -25,17 +24,13 @@ BigInt exact_value(const textio::Real& value) {
   return BigInt(big.negative, big.digits, big.radix, static_cast<std::uint64_t>(big.exponent));
 }
 
-std::string shortest(double value) {
-  char text[32];
-  auto result = std::to_chars(text, text + sizeof text, value);
-  return {text, result.ptr};
-}
-
 // Writes the first term that reaches the target. Whole numbers get the
 // exact answer, in 128-bit integers within exact_limit and in GMP integers
-// beyond; a pair with a fraction gets the floating-point steps' answer.
-void write_first_term(textio::Input& in, const textio::Real& start, const textio::Real& target,
-                      textio::Output& out) {
+// beyond; a pair with a fraction gets the floating-point steps' answer. A
+// pair without a finite answer is quoted as typed: `start_text`, and the
+// target, the token just read.
+void write_first_term(textio::Input& in, std::string_view start_text, const textio::Real& start,
+                      const textio::Real& target, textio::Output& out) {
   if (is_exact(start) && is_exact(target)) {
     out.write_int(first_term(*start.whole, *target.whole));
     return;
@@ -47,8 +42,8 @@ void write_first_term(textio::Input& in, const textio::Real& start, const textio
   double term = first_term_in_steps(start.value, target.value);
   if (!std::isfinite(term)) {
     throw textio::InputError{in.token_location(), "expected a pair with a finite answer, found start value " +
-                                                      shortest(start.value) + " and target " +
-                                                      shortest(target.value)};
+                                                      textio::quote(start_text) + " and target " +
+                                                      textio::quote(in.token_read())};
   }
   textio::write_rounded(out, term);
 }
@@ -60,10 +55,14 @@ void answer_pairs(textio::Input& in, textio::Output& out) {
     textio::Number<textio::Real> start = textio::read_real(in);
     if (start.status == textio::NumberStatus::end_of_input) return;
     if (start.status != textio::NumberStatus::ok) textio::reject(in, "a finite start value");
+    // Kept where it was read, for a message to quote.
+    std::size_t start_length = in.token_read().size();
+    in.hold(in.token_read().data());
     textio::Number<textio::Real> target = textio::read_real(in);
     if (target.status != textio::NumberStatus::ok || target.value.value < 0)
       textio::reject(in, "a finite target of 0 or more");
-    write_first_term(in, start.value, target.value, out);
+    write_first_term(in, {in.held(), start_length}, start.value, target.value, out);
+    in.release();
     out.put('\n');
     out.answered(1);
   }

@@ -53,24 +53,32 @@ TEST(AnswerPairs, FollowsTheStepsForAPairWithAFraction) {
 }
 
 TEST(AnswerPairs, RejectsWhatItCannotAnswerAfterTheEarlierAnswers) {
-  e2e::expect_runs(answer_pairs,
-                   {
-                       {"1 10\n5", "4\n", 2, "expected a finite target of 0 or more, found end of input"},
-                       {"1 10\n5\n\n", "4\n", 3, "expected a finite target of 0 or more, found end of input"},
-                       {"1 10\nx 1", "4\n", 2, "expected a finite start value, found \"x\""},
-                       {"1 10\n3 12abc\n", "4\n5\n", 2, "expected a finite start value, found \"abc\""},
-                       {"1 10\n3abc 12\n", "4\n", 2, "expected a finite target of 0 or more, found \"abc\""},
-                       {"1 -5", "", 1, "expected a finite target of 0 or more, found \"-5\""},
-                       {"1 -0.5", "", 1, "expected a finite target of 0 or more, found \"-0.5\""},
-                       {"inf 1", "", 1, "expected a finite start value, found \"inf\""},
-                       {"1\nnan", "", 2, "expected a finite target of 0 or more, found \"nan\""},
-                       {"1e999 1", "", 1, "expected a finite start value, found \"1e999\""},
-                       {"1e300 0.5", "", 1,
-                        "expected a pair with a finite answer, found start value 1e+300 and target 0.5"},
-                       {"0.5\n1e308", "", 2,
-                        "expected a pair with a finite answer, found start value 0.5 and target 1e+308"},
-                       {"- 1", "", 1, "expected a finite start value, found \"-\""},
-                   });
+  e2e::expect_runs(
+      answer_pairs,
+      {
+          {"1 10\n5", "4\n", 2, "expected a finite target of 0 or more, found end of input"},
+          {"1 10\n5\n\n", "4\n", 3, "expected a finite target of 0 or more, found end of input"},
+          {"1 10\nx 1", "4\n", 2, "expected a finite start value, found \"x\""},
+          {"1 10\n3 12abc\n", "4\n5\n", 2, "expected a finite start value, found \"abc\""},
+          {"1 10\n3abc 12\n", "4\n", 2, "expected a finite target of 0 or more, found \"abc\""},
+          {"1 -5", "", 1, "expected a finite target of 0 or more, found \"-5\""},
+          {"1 -0.5", "", 1, "expected a finite target of 0 or more, found \"-0.5\""},
+          {"inf 1", "", 1, "expected a finite start value, found \"inf\""},
+          {"1\nnan", "", 2, "expected a finite target of 0 or more, found \"nan\""},
+          {"1e999 1", "", 1, "expected a finite start value, found \"1e999\""},
+          // The pair as typed, quoted as every token is.
+          {"1e300 0.5", "", 1,
+           R"(expected a pair with a finite answer, found start value "1e300" and target "0.5")"},
+          {"0.5\n1e308", "", 2,
+           R"(expected a pair with a finite answer, found start value "0.5" and target "1e308")"},
+          {"1 1\n+.50 0x1P1023abc", "1\n", 2,
+           "expected a pair with a finite answer, found start value \"+.50\" and target "
+           "\"0x1P1023\""},
+          {"0." + std::string(45, '5') + " 1e308", "", 1,
+           "expected a pair with a finite answer, found start value \"0." + std::string(38, '5') +
+               "\"... and target \"1e308\""},
+          {"- 1", "", 1, "expected a finite start value, found \"-\""},
+      });
 }
 
 }  // namespace

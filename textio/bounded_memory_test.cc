@@ -64,7 +64,7 @@ TEST(BoundedMemory, DecidesAnEndlessTokenAtItsFront) {
     try {
       reject(in, "a number");
     } catch (const InputError& error) {
-      EXPECT_EQ("expected a number, found " + quote(text.substr(0, longest_quote)), error.message)
+      EXPECT_EQ("expected a number, found " + quote(text.substr(0, longest_quote)) + "...", error.message)
           << row.reader;
     }
     SCOPED_TRACE(row.reader);

@@ -15,8 +15,10 @@ struct Location {
   std::size_t source = 0;
 };
 
-// Input that cannot be answered: reported as "PROGRAM: line N: MESSAGE", or
-// "PROGRAM: FILE:N: MESSAGE" when the input came from a named file.
+// Input that cannot be answered: reported as "PROGRAM: line N: MESSAGE",
+// "PROGRAM: FILE:N: MESSAGE" when the input came from a named file, or
+// "PROGRAM: (standard input):N: MESSAGE" for standard input among named
+// files.
 struct InputError {
   Location where;
   std::string message;
@@ -33,9 +35,19 @@ inline constexpr std::size_t longest_quote = 40;
 
 // The token between two `mark`s, safe to show on a terminal: at most
 // longest_quote of its bytes, cut before a UTF-8 character that would pass
-// them; control characters, bytes that are not UTF-8, the backslash and the
-// mark escaped as \xHH, \\ and \".
+// them, with "..." after the closing mark when it was cut; control
+// characters, bytes that are not UTF-8, the backslash and the mark escaped
+// as \xHH, \\ and \".
 std::string quote(std::string_view token, char mark = '"');
+
+// A file's name as coreutils' diagnostics (cat's, say) quote it, so that no
+// byte of it reaches a terminal raw: as it is where a shell would read it
+// so (a.txt, données); else in single quotes ('a b.txt', '' for the empty
+// name), with each control, byte that is not UTF-8 or character that is
+// not printable in a $'...' segment of C escapes ('x'$'\033''[2Jy'); in
+// double quotes when it holds a single quote and nothing that double
+// quotes would change ("it's").
+std::string quote_file_name(std::string_view name);
 
 // Throws the InputError "expected WHAT, found QUOTE" for the token being
 // read or just read (or "found end of input", on the line where the input

@@ -44,15 +44,82 @@ TEST(Quote, EscapesWhatATerminalWouldObeyOrCannotShow) {
       {"\xe2\x82z", R"("\xe2\x82z")"},
       {"\xf0\x9f\x98", R"("\xf0\x9f\x98")"},
       {R"(a\b"c)", R"("a\\b\"c")"},
-      {a40 + "b", "\"" + a40 + "\""},
+      // At most 40 bytes, never a character cut in half, and "..." after a
+      // quote that was cut.
+      {a40, "\"" + a40 + "\""},
+      {a40 + "b", "\"" + a40 + "\"..."},
       {a38 + "\xc3\xa9", "\"" + a38 + "\xc3\xa9\""},
-      {a39 + "\xc3\xa9", "\"" + a39 + "\""},
-      {a38 + "\xe2\x82\xac", "\"" + a38 + "\""},
-      {a37 + "\xf0\x9f\x98\x80", "\"" + a37 + "\""},
+      {a39 + "\xc3\xa9", "\"" + a39 + "\"..."},
+      {a38 + "\xe2\x82\xac", "\"" + a38 + "\"..."},
+      {a37 + "\xf0\x9f\x98\x80", "\"" + a37 + "\"..."},
       {a39 + "\xff", "\"" + a39 + R"(\xff")"},
-      {std::string(41, '\0'), '"' + nuls_escaped + '"'},
+      {std::string(41, '\0'), '"' + nuls_escaped + "\"..."},
   };
   for (const Row& row : rows) EXPECT_EQ(row.quoted, quote(row.token)) << row.token;
+}
+
+// Each name as cat's message for a missing file of that name quotes it.
+TEST(QuoteFileName, QuotesAsCoreutilsDiagnosticsDo) {
+  struct Row {
+    std::string name;
+    std::string quoted;
+  };
+  const Row rows[] = {
+      {"a.txt", "a.txt"},
+      {"dir/x-1,2+3%_@]", "dir/x-1,2+3%_@]"},
+      {"donn\u00e9es", "donn\u00e9es"},
+      {"\xc2\xa0", "\xc2\xa0"},
+      {"", "''"},
+      {"a b.txt", "'a b.txt'"},
+      {"a$b", "'a$b'"},
+      {R"(a"b)", R"('a"b')"},
+      {R"(a\b)", R"('a\b')"},
+      {"a:b", "'a:b'"},
+      {"a=b", "'a=b'"},
+      {"a?b", "'a?b'"},
+      {"!;&|<>()*[^`", "'!;&|<>()*[^`'"},
+      // Special only at the start of a word, or alone.
+      {"#x", "'#x'"},
+      {"x#", "x#"},
+      {"~x", "'~x'"},
+      {"x~", "x~"},
+      {"{", "'{'"},
+      {"a{}", "a{}"},
+      // Control bytes, bytes that are not UTF-8 and characters that are not
+      // printable, in $'...' segments.
+      {"new\nline", R"('new'$'\n''line')"},
+      {"tab\there", R"('tab'$'\t''here')"},
+      {"x\x1b[2Jy", R"('x'$'\033''[2Jy')"},
+      {"\a\b\f\n\r\t\v", R"(''$'\a\b\f\n\r\t\v')"},
+      {"a\033\033b", R"('a'$'\033\033''b')"},
+      {"\x7f", R"(''$'\177')"},
+      {"\xff", R"(''$'\377')"},
+      {"\xc3\xa9\xff", "'\xc3\xa9'$'\\377'"},
+      {"\xc2\x80", R"(''$'\302\200')"},
+      {"\xed\xa0\x80", R"(''$'\355\240\200')"},
+      {"\xe2\x82z", R"(''$'\342\202''z')"},
+      {"\xc3\xc3\xa9", "''$'\\303''\xc3\xa9'"},
+      {"\xef\xbf\xbf", R"(''$'\357\277\277')"},
+      {"\xf4\x8f\xbf\xbf", R"(''$'\364\217\277\277')"},
+      // A single quote: in double quotes when nothing in them would change.
+      {"it's", R"("it's")"},
+      {"'", R"("'")"},
+      {"a'b c:d", R"("a'b c:d")"},
+      {"#it's", R"("#it's")"},
+      {"\xc2\xa0'", "\"\xc2\xa0'\""},
+      {"it's$", R"('it'\''s$')"},
+      {"it's{", R"('it'\''s{')"},
+      {"'#", R"(''\''#')"},
+      {"\001a'b", R"(''$'\001''a'\''b')"},
+      {"\x01'", R"(''$'\001'\''')"},
+      {"it's\377x", R"('it'\''s'$'\377''x')"},
+      // Quoted twice, the second time from where the first ended: in a
+      // $'...' segment.
+      {"a'b\xff", R"('''a'\''b'$'\377')"},
+      {"'\n", R"(''\'''$'\n')"},
+      {"\x01it's\xff", R"('\001''it'\''s'$'\377')"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.quoted, quote_file_name(row.name)) << row.name;
 }
 
 const std::size_t chunk_sizes[] = {1, 2, 3, 5, 64, 1 << 20};
@@ -87,9 +154,12 @@ TEST(Reject, QuotesTheTokenOnItsLine) {
       {"1\r\n2\r\n\tx7 8", 3, R"("x7")"},
       {"1\n2\n12abc", 3, R"("abc")"},
       {"\n\n99999999999999999999 1", 3, R"("99999999999999999999")"},
-      {"\n\n\n" + x40 + "tail", 4, '"' + x40 + '"'},
-      {"5\n" + a37 + "\xf0\x9f\x98\x80tail", 2, '"' + a37 + '"'},
-      {"5\n" + a38 + "\xc3\xa9tail", 2, '"' + a38 + "\xc3\xa9\""},
+      {"\n\n\n" + x40 + "tail", 4, '"' + x40 + "\"..."},
+      {"\n" + x40 + " 1", 2, '"' + x40 + '"'},
+      {"\n" + x40, 2, '"' + x40 + '"'},
+      {"5\n" + a37 + "\xf0\x9f\x98\x80tail", 2, '"' + a37 + "\"..."},
+      {"5\n" + a38 + "\xc3\xa9tail", 2, '"' + a38 + "\xc3\xa9\"..."},
+      {"5\n" + a38 + "\xc3\xa9\n", 2, '"' + a38 + "\xc3\xa9\""},
       {"\xff\n", 1, R"("\xff")"},
       {"1\n\"\\", 2, R"("\"\\")"},
   };

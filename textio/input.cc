@@ -13,6 +13,7 @@ namespace textio {
 Input::Input(Sources& sources, Output* tied, std::size_t buffer_size)
     : sources_(&sources), tied_(tied), buffer_(std::max<std::size_t>(buffer_size, 1)) {
   pos_ = end_ = buffer_.data();
+  if (tied_ != nullptr) tied_->answer_input(this);
 }
 
 Input::Input(std::string_view memory, std::size_t chunk_size)
@@ -36,9 +37,11 @@ Input::Input(const HeldInput& held, Output* tied, Sources* more, std::size_t chu
   if (segments_.size() == 1 && more == nullptr) {
     pos_ = segments_[0].bytes.data();
     end_ = pos_ + segments_[0].bytes.size();
+    brought_ = segments_[0].bytes.size();
     segment_ = 1;
     if (end_ != pos_) ended_with_newline_ = end_[-1] == '\n';
   }
+  if (tied_ != nullptr) tied_->answer_input(this);
 }
 
 Input::Input(const HeldInput& held, Buffer read, Output* tied, Sources& more)
@@ -53,7 +56,13 @@ Input::Input(const HeldInput& held, Buffer read, Output* tied, Sources& more)
       source_(held.start.source) {
   pos_ = buffer_.data();
   end_ = pos_ + (segments_.empty() ? 0 : segments_[0].bytes.size());
+  brought_ = static_cast<std::uint64_t>(end_ - pos_);
   if (end_ != pos_) ended_with_newline_ = end_[-1] == '\n';
+  if (tied_ != nullptr) tied_->answer_input(this);
+}
+
+Input::~Input() {
+  if (tied_ != nullptr) tied_->answer_input(nullptr);
 }
 
 Location Input::end_location() const {
@@ -146,6 +155,7 @@ bool Input::fill() {
   std::size_t got = read_into(front + kept, buffer_.size() - kept);
   if (got == 0) return meet_end();
   end_ += got;
+  brought_ += got;
   ended_with_newline_ = end_[-1] == '\n';
   return true;
 }

@@ -46,7 +46,8 @@ class PendingAnswers {
 // grows only when the token being read does not fit in it. Tracks the line
 // of the next unread byte, counted within the input it belongs to. Before
 // any read that may block, the tied output is flushed, so a driving program
-// sees every answer before it must send more.
+// sees every answer before it must send more; and the tied output counts,
+// at each answer, the bytes consumed so far as answered.
 //
 // The readers (numbers.h, real_text.h, token_bytes.h and read_line below)
 // work on the buffered bytes through the cursor below; they are the only
@@ -65,6 +66,10 @@ class Input {
   // Goes on from held bytes of one segment, the first bytes of `read`, then
   // reads `more`, copying nothing.
   Input(const HeldInput& held, Buffer read, Output* tied, Sources& more);
+  ~Input();
+  // The tied output keeps its address.
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
 
   // How many cases came before the first one of this input, when it is a
   // stretch of a longer one: the number of the first case is one more.
@@ -82,6 +87,9 @@ class Input {
   // The bytes the buffer has room for: it grows only for a token or line
   // that does not fit.
   std::size_t buffer_size() const { return buffer_.size(); }
+
+  // The bytes consumed so far.
+  std::uint64_t consumed() const { return brought_ - static_cast<std::uint64_t>(end_ - pos_); }
 
   // 1-based line of the next unread byte.
   long line() const { return line_; }
@@ -145,6 +153,12 @@ class Input {
   std::string_view token_prefix(std::size_t most);
   // Where the current token began.
   Location token_location() const { return token_ != nullptr ? token_location_ : location(); }
+  // The bytes of the current token consumed so far: those of a number just
+  // read, as they were typed.
+  std::string_view token_read() const {
+    return token_ != nullptr ? std::string_view(token_, static_cast<std::size_t>(pos_ - token_))
+                             : std::string_view();
+  }
 
   // Keeps the buffered bytes from `from` on, read already, in the buffer
   // until release(), so that a token read before the next one needs no
@@ -173,6 +187,7 @@ class Input {
   std::uint64_t cases_before_ = 0;
   std::size_t output_before_end_ = 0;
   Buffer buffer_;
+  std::uint64_t brought_ = 0;  // bytes that came into the buffer or were served in place
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
   const char* token_ = nullptr;

@@ -66,7 +66,7 @@ constexpr std::uint64_t int64_most = std::numeric_limits<std::int64_t>::max();
 
 }  // namespace
 
-Number<std::int32_t> read_int32(Input& in) {
+Number<std::int32_t> read_int32_slowly(Input& in) {
   return consume_integer<std::int32_t>(in, std::uint64_t{1} << 31, (std::uint64_t{1} << 31) - 1);
 }
 

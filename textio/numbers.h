@@ -29,8 +29,22 @@ struct Number {
 // An optional '+' or '-', then decimal digits (leading zeros are decimal);
 // the value ends at the first byte that is not a digit ("12abc" is 12,
 // leaving "abc"). A value outside the type is out of range, never wrapped.
-Number<std::int32_t> read_int32(Input& in);
 Number<std::int64_t> read_int64(Input& in);
+// The common 32-bit token, digits whose end is buffered, is read inline: a
+// scan for cuts may read one every few bytes.
+Number<std::int32_t> read_int32_slowly(Input& in);
+inline Number<std::int32_t> read_int32(Input& in) {
+  PlainInteger plain;
+  if (in.start_token() && read_plain_integer(in.cursor(), in.limit(), plain) &&
+      plain.magnitude <= (std::uint64_t{1} << 31) - (plain.negative ? 0 : 1)) {
+    in.advance(plain.end);
+    // Two's complement: the negated magnitude is the value, also at the
+    // type's lowest.
+    return {NumberStatus::ok,
+            static_cast<std::int32_t>(plain.negative ? 0 - plain.magnitude : plain.magnitude)};
+  }
+  return read_int32_slowly(in);
+}
 
 // A step number: an integer as read_int64 reads it, from 0 ("-0" too) to
 // 2^63 - 1; a negative one is out of range. The common token, digits whose

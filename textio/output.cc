@@ -36,7 +36,9 @@ class HiddenWhileWriting {
 // quarter of a megabyte taken in fresh small pages costs a short run many
 // times what one huge page costs.
 Output::Output(int fd, std::size_t capacity)
-    : fd_(fd), buffer_(std::max({capacity, min_capacity, numeric::least_on_huge_pages})) {
+    : fd_(fd),
+      buffer_(std::max({capacity, min_capacity, numeric::least_on_huge_pages})),
+      to_terminal_(::isatty(fd) != 0) {
   start(capacity);
 }
 

@@ -8,6 +8,7 @@
 
 #include "textio/buffer.h"
 #include "textio/digits.h"
+#include "textio/input.h"
 
 namespace textio {
 
@@ -24,9 +25,11 @@ class StatusLine {
 
 // Buffers output and writes it with write(2), or to a string (for tests and
 // fuzz targets), or writes it in place into bytes held in memory (the
-// answers of a piece of the input, until their turn comes). A failed write throws
-// SystemError; a broken pipe ends the process the way it ends any Unix
-// filter.
+// answers of a piece of the input, until their turn comes). A descriptor
+// that is a terminal is written at each answer, as stdio's line buffering
+// would: a person watching sees each answer as it is made. A failed write
+// throws SystemError; a broken pipe ends the process the way it ends any
+// Unix filter.
 class Output {
  public:
   static constexpr std::size_t default_capacity = std::size_t{1} << 18;
@@ -63,12 +66,33 @@ class Output {
   // they were written before, by a run over the same input.
   void leave_out(std::size_t bytes) { left_out_ = bytes; }
 
-  // Counts cases answered, for a progress line.
+  // Counts cases answered, and the input they took: up to where the input
+  // tied to this output stands. On a terminal, writes them.
   void answered(std::uint64_t cases) {
     answered_.store(answered_.load(std::memory_order_relaxed) + cases, std::memory_order_relaxed);
+    if (input_ != nullptr) {
+      input_answered_.store(input_start_ + input_->consumed(), std::memory_order_relaxed);
+    }
+    if (to_terminal_) flush();
   }
-  // Cases answered so far; may be asked from another thread.
+  // Counts cases answered elsewhere, which took `input_bytes` bytes of
+  // input: those of a piece, as its answers are written.
+  void answered(std::uint64_t cases, std::uint64_t input_bytes) {
+    input_answered_.store(input_answered_.load(std::memory_order_relaxed) + input_bytes,
+                          std::memory_order_relaxed);
+    answered(cases);
+  }
+  // The input whose answers are written from here on, which an Input tied
+  // to this output gives, or nullptr: its bytes count on from those
+  // answered so far.
+  void answer_input(const Input* input) {
+    input_ = input;
+    input_start_ = input_answered_.load(std::memory_order_relaxed);
+  }
+  // Cases answered so far, and the bytes of input they took; may be asked
+  // from another thread.
   std::uint64_t cases_answered() const { return answered_.load(std::memory_order_relaxed); }
+  std::uint64_t input_answered() const { return input_answered_.load(std::memory_order_relaxed); }
   // A status line to hide while writing, or nullptr.
   void share_terminal(StatusLine* status) { status_ = status; }
 
@@ -87,7 +111,11 @@ class Output {
   char* end_ = nullptr;
   std::size_t sent_ = 0;
   std::size_t left_out_ = 0;
+  bool to_terminal_ = false;
   std::atomic<std::uint64_t> answered_{0};
+  std::atomic<std::uint64_t> input_answered_{0};
+  const Input* input_ = nullptr;
+  std::uint64_t input_start_ = 0;  // bytes answered before input_'s first
   StatusLine* status_ = nullptr;
 };
 

@@ -64,12 +64,6 @@ Sources::~Sources() {
 }
 
 std::size_t Sources::read(char* at, std::size_t room) {
-  std::size_t got = read_next(at, room);
-  bytes_read_.store(bytes_read_.load(std::memory_order_relaxed) + got, std::memory_order_relaxed);
-  return got;
-}
-
-std::size_t Sources::read_next(char* at, std::size_t room) {
   if (memory_) {
     std::size_t got = std::min({room, chunk_size_, memory_->size()});
     std::memcpy(at, memory_->data(), got);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -50,14 +49,11 @@ class Sources {
   std::size_t current() const { return current_; }
   const std::vector<std::string>& names() const { return names_; }
   const std::optional<SourceFailure>& failure() const { return failure_; }
-  // Bytes read so far; may be asked from another thread.
-  std::uint64_t bytes_read() const { return bytes_read_.load(std::memory_order_relaxed); }
   // The bytes left to read when every input is a regular file, else nullopt.
   std::optional<std::uint64_t> total_size() const;
   bool reads_standard_input() const;
 
  private:
-  std::size_t read_next(char* at, std::size_t room);
   bool open_next();
   std::size_t read_current(char* at, std::size_t room);
 
@@ -74,7 +70,6 @@ class Sources {
   std::size_t chunk_size_ = 0;
   std::size_t stall_every_ = 0;
   std::size_t stall_calls_ = 0;
-  std::atomic<std::uint64_t> bytes_read_{0};
 };
 
 }  // namespace textio

@@ -104,7 +104,6 @@ TEST(Sources, EndAtAFileThatCannotBeOpened) {
   ASSERT_TRUE(sources.failure());
   EXPECT_EQ(files.names()[0] + ".missing", sources.failure()->name);
   EXPECT_EQ(ENOENT, sources.failure()->error);
-  EXPECT_EQ(3U, sources.bytes_read());
 }
 
 TEST(Sources, KnowTheirSizeOnlyWhenEveryOneIsARegularFile) {
