@@ -176,24 +176,23 @@ TEST(Input, PeeksWithoutSkippingOrConsuming) {
 }
 
 // Writes a line to the tied output each time it is asked, noting how far
-// the input had been read and what the output had received by then.
+// the input had been consumed and what the output had received by then.
 class Marker final : public PendingAnswers {
  public:
-  Marker(const Sources& sources, Output& out, const std::string& sink)
-      : sources_(sources), out_(out), sink_(sink) {}
+  Marker(const Input& in, Output& out, const std::string& sink) : in_(in), out_(out), sink_(sink) {}
   void write_pending() override {
-    calls.push_back({sources_.bytes_read(), sink_.size()});
+    calls.push_back({in_.consumed(), sink_.size()});
     out_.write("pending\n");
   }
   struct Call {
-    std::uint64_t bytes_read;
+    std::uint64_t consumed;
     std::size_t written;
     bool operator==(const Call&) const = default;
   };
   std::vector<Call> calls;
 
  private:
-  const Sources& sources_;
+  const Input& in_;
   Output& out_;
   const std::string& sink_;
 };
@@ -207,7 +206,7 @@ TEST(Input, WritesPendingAnswersBeforeAReadThatMayWait) {
     Sources sources("abcdefghij", 2, stall_every);
     Output out(sink, 64);
     Input in(sources, &out);
-    Marker marker(sources, out, sink);
+    Marker marker(in, out, sink);
     in.tie_pending(&marker);
     while (!in.read_run(1).empty()) {
     }
