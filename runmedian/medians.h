@@ -76,9 +76,15 @@ class Medians final : public textio::PendingAnswers {
 
   textio::Output& out_;
   threads::Pool& pool_;
-  Values values_;  // the helper's alone while it keeps the order
-  // Each made when first filled, so that a short run takes one.
+  // The helper's alone while it keeps the order, else the caller's.
+  Values values_;
+  // Each made by the caller when first filled, so that a short run takes
+  // one. A block handed on is the helper's until handed_ and ordered_ say
+  // it is ordered, then the caller's again: the release of one and the
+  // acquire of the other pass its values and its medians between them.
   std::unique_ptr<Block> ring_[ring_blocks];
+  // The caller's: whether a helper keeps the order, and whether it was let
+  // go.
   bool shared_ = false;
   bool let_go_ = false;
   // The caller's: the block being filled, the blocks handed on and the
@@ -94,6 +100,8 @@ class Medians final : public textio::PendingAnswers {
   // Set by the helper after it orders a block: the blocks ordered, times
   // two, plus one when it failed, after it stores the failure.
   alignas(64) std::atomic<std::uint64_t> ordered_{0};
+  // Written by the helper before it sets ordered_'s failure bit, read by
+  // the caller after it sees the bit.
   std::exception_ptr failure_;
 };
 
