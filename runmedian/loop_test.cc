@@ -197,8 +197,9 @@ class WriteMediansOnThreads : public testing::Test {
 
 // Sizes around a block of values, read whole, a byte at a time, and in
 // reads some of which find no input ready, so that blocks are handed on
-// part filled anywhere: the medians of the stable sorted array, whatever
-// the threads and the reads.
+// part filled anywhere (and a helper keeps the order after the first few
+// of them): the medians of the stable sorted array, whatever the threads
+// and the reads.
 TEST_F(WriteMediansOnThreads, AgreesWithTheStableSortedArray) {
   constexpr std::size_t block = Medians::block_values;
   for (const Pattern& pattern : patterns()) {
@@ -254,7 +255,7 @@ TEST_F(WriteMediansOnThreads, WritesEveryMedianBeforeAReadThatMayWait) {
 // An error after a few blocks of values comes after all their medians, on
 // its own line, at every job count and with stalls.
 TEST_F(WriteMediansOnThreads, RejectsATokenAfterTheMediansOfEveryValueBeforeIt) {
-  Stream stream = stream_of(patterns()[0], 2 * Medians::block_values + 3);
+  Stream stream = stream_of(patterns()[0], (Medians::blocks_alone + 2) * Medians::block_values + 3);
   std::string input = stream.text + "\n12x";
   stream.values.push_back(12);  // "12x" is 12, then the token "x"
   std::string expected = stable_sort_medians(stream.values);

@@ -6,9 +6,7 @@
 namespace runmedian {
 
 Medians::Medians(textio::Output& out, threads::Pool& pool)
-    : out_(out), pool_(pool), ring_{std::make_unique<Block>()}, filling_(ring_[0].get()) {
-  shared_ = pool.size() > 1 && pool.call_in(&Medians::keep_order, this);
-}
+    : out_(out), pool_(pool), ring_{std::make_unique<Block>()}, filling_(ring_[0].get()) {}
 
 Medians::~Medians() { let_go(); }
 
@@ -43,6 +41,9 @@ void Medians::hand_on() {
   if (!shared_) {
     values_.insert_all(filling_->values, filling_->count, filling_->values);
     write(*filling_);
+    // The ring starts at block 0, which is the one being filled.
+    if (ordered_alone_ < blocks_alone && ++ordered_alone_ == blocks_alone)
+      shared_ = pool_.size() > 1 && pool_.call_in(&Medians::keep_order, this);
     return;
   }
   ++handed_on_;

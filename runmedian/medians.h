@@ -17,11 +17,12 @@ namespace runmedian {
 // The medians of a run, worked out in blocks of values in input order.
 //
 // The thread that reads the values (the caller) fills a block and hands it
-// on. When the pool has a helper free, member 1 keeps the order: it inserts
-// each block's values into the one Values and stores their medians in the
-// block, while the caller reads the next blocks and writes the medians
-// of the blocks already done, in the order they were handed on. Otherwise
-// the caller does both in turn. A ring of blocks lets the two run apart by
+// on. The caller orders the first blocks itself, so that a short run starts
+// no thread. From then on, when the pool has a helper free, member 1 keeps
+// the order: it inserts each block's values into the one Values and stores
+// their medians in the block, while the caller reads the next blocks and
+// writes the medians of the blocks already done, in the order they were
+// handed on. Otherwise the caller does both in turn. A ring of blocks lets the two run apart by
 // a few blocks; each waits for the other only when the ring is full or
 // empty. So the output is the same at every job count: the values meet
 // Values in input order, one block after another.
@@ -34,6 +35,8 @@ class Medians final : public textio::PendingAnswers {
  public:
   static constexpr std::size_t block_values = 4096;
   static constexpr std::size_t ring_blocks = 32;
+  // The blocks the caller orders before it asks the pool for a helper.
+  static constexpr std::size_t blocks_alone = 4;
 
   Medians(textio::Output& out, threads::Pool& pool);
   // Lets the helper go.
@@ -87,6 +90,7 @@ class Medians final : public textio::PendingAnswers {
   // go.
   bool shared_ = false;
   bool let_go_ = false;
+  std::size_t ordered_alone_ = 0;  // blocks, up to blocks_alone
   // The caller's: the block being filled, the blocks handed on and the
   // blocks whose medians are written.
   Block* filling_;
