@@ -82,6 +82,58 @@ def runmedian_1m(out, rng):
 def runmedian_10m(out, rng):
     """Ten million random values."""
     random_cents(10000000, out, rng)
+
+
+def write_lines(out, values, form):
+    """Each value formatted by `form`, a line each, written 100,000 at a time."""
+    lines = []
+    for value in values:
+        lines.append(form(value))
+        if len(lines) == 100000:
+            out.write("".join(lines))
+            lines = []
+    out.write("".join(lines))
+
+
+def cents_text(cents):
+    return "%s%d.%02d\n" % ("-" if cents < 0 else "", abs(cents) // 100, abs(cents) % 100)
+
+
+def rising_cents(count):
+    """`count` values from -10^6 up to 10^6 with two decimals, each at least
+    the one before: every value joins the upper end."""
+    return (-10**8 + 2 * 10**8 * i // count for i in range(count))
+
+
+def equal_values(count, rng):
+    """`count` whole values from 0 to 9: each value a tenth of the input."""
+    return (rng.randrange(10) for _ in range(count))
+
+
+def narrow_values(count, rng):
+    """`count` values from 1000 to 1001 with six decimals, in millionths:
+    many distinct values whose doubles differ only in their last bits."""
+    return (rng.randrange(10**6) for _ in range(count))
+
+
+def micro_text(millionths):
+    return "1000.%06d\n" % millionths
+
+
+def runmedian_ascending(count):
+    return lambda out, rng: write_lines(out, rising_cents(count), cents_text)
+
+
+def runmedian_descending_run(count):
+    return lambda out, rng: write_lines(out, (-cents for cents in rising_cents(count)), cents_text)
+
+
+def runmedian_equal(count):
+    return lambda out, rng: write_lines(out, equal_values(count, rng), lambda value: "%d\n" % value)
+
+
+def runmedian_narrow(count):
+    return lambda out, rng: write_lines(out, narrow_values(count, rng), micro_text)
 def random_steps(out, rng, lowest, highest, end):
     """5 million random step numbers, one to a line, then `end`."""
     for _ in range(50):
@@ -179,6 +231,14 @@ WORKLOADS = {
     "runmedian-descending": runmedian_descending,
     "runmedian-1m": runmedian_1m,
     "runmedian-10m": runmedian_10m,
+    "runmedian-ascending-1m": runmedian_ascending(10**6),
+    "runmedian-ascending-10m": runmedian_ascending(10**7),
+    "runmedian-descending-1m": runmedian_descending_run(10**6),
+    "runmedian-descending-10m": runmedian_descending_run(10**7),
+    "runmedian-equal-1m": runmedian_equal(10**6),
+    "runmedian-equal-10m": runmedian_equal(10**7),
+    "runmedian-narrow-1m": runmedian_narrow(10**6),
+    "runmedian-narrow-10m": runmedian_narrow(10**7),
     "sumreach-pairs": sumreach_pairs,
     "squarepath-32bit": squarepath_32bit,
     "squarepath-wide": squarepath_wide,

@@ -53,6 +53,7 @@ const std::vector<Row>& rows() {
         {"#\n", "Case #1: you can visit at most 2 cities.\nCase #2: you can visit at most 1 cities.\n"}},
        0},
       {"runmedian", {{"1\n", "1\n"}, {"4\n", "1\n2\n"}}, 0},
+      {"runmedian", {{"1\n2\n3\n", "1\n1\n2\n"}, {"-5 ", "1\n1\n2\n1\n"}, {"0x10\n", "1\n1\n2\n1\n2\n"}}, 0},
       {"digitmul", {{"12 34\n", "408\n"}, {"99\n99\n", "408\n9801\n"}}, 0},
       // A number ends at the first byte that cannot go on it: its answer
       // does not wait for the end of the token.
@@ -117,6 +118,7 @@ const std::vector<FileRow>& file_rows() {
       {"sumreach", "1 10\n", "2 10\n"},
       {"commonseq", "abc\nabd\n", "x\nyx\n#\n"},
       {"digitmul", "12 34\n", "99 99\n"},
+      {"runmedian", "5 -2\n", "1\n7\n"},
   };
   return table;
 }

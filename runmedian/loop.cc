@@ -1,23 +1,45 @@
 #include "runmedian/loop.h"
 
-#include "runmedian/values.h"
+#include "runmedian/medians.h"
 #include "textio/errors.h"
 #include "textio/numbers.h"
-#include "textio/rounded.h"
+#include "threads/pool.h"
 
 namespace runmedian {
+namespace {
+
+// Ties the loop's medians to its input while the loop runs.
+class PendingTie {
+ public:
+  PendingTie(textio::Input& in, Medians& medians) : in_(in) { in_.tie_pending(&medians); }
+  ~PendingTie() { in_.tie_pending(nullptr); }
+  PendingTie(const PendingTie&) = delete;
+  PendingTie& operator=(const PendingTie&) = delete;
+
+ private:
+  textio::Input& in_;
+};
+
+}  // namespace
 
 void write_medians(textio::Input& in, textio::Output& out) {
-  Values values;
+  Medians medians(out, threads::shared_pool());
+  PendingTie tie(in, medians);
   for (;;) {
+    std::size_t count = textio::read_buffered_reals(in, medians.room());
+    if (count > 0) {
+      medians.added(count);
+      continue;
+    }
     textio::Number<textio::Real> number = textio::read_real(in);
-    if (number.status == textio::NumberStatus::end_of_input) return;
-    if (number.status != textio::NumberStatus::ok) textio::reject(in, "a finite number");
-    values.insert(number.value.value);
-    textio::write_rounded(out, values.find_median());
-    out.put('\n');
-    out.answered(1);
+    if (number.status == textio::NumberStatus::end_of_input) break;
+    if (number.status != textio::NumberStatus::ok) {
+      medians.finish();
+      textio::reject(in, "a finite number");
+    }
+    medians.add(number.value.value);
   }
+  medians.finish();
 }
 
 constinit const driver::Program program{

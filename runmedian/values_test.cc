@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "numeric/extended.h"
@@ -18,10 +22,8 @@ namespace {
 class SortedArray {
  public:
   void insert(double x) {
-    std::size_t i = data_.size();
-    data_.push_back(x);
-    for (; i > 0 && data_[i - 1] > x; --i) data_[i] = data_[i - 1];
-    data_[i] = x;
+    auto at = std::upper_bound(data_.begin(), data_.end(), x);
+    data_.insert(at, x);
   }
   double find_median() const {
     std::size_t n = data_.size();
@@ -33,17 +35,19 @@ class SortedArray {
   std::vector<double> data_;
 };
 
+std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
 // Feeds the stream to both and compares every median bit for bit, so that 0
 // and -0 are told apart.
-void expect_same_medians(const std::vector<double>& stream, std::size_t window) {
-  Values values(window);
+void expect_same_medians(const std::vector<double>& stream, Values::Limits limits, const std::string& name) {
+  Values values(limits);
   SortedArray reference;
   for (std::size_t i = 0; i < stream.size(); ++i) {
     values.insert(stream[i]);
     reference.insert(stream[i]);
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(reference.find_median()),
-              std::bit_cast<std::uint64_t>(values.find_median()))
-        << "after value #" << i + 1 << " (" << stream[i] << "), window " << window;
+    ASSERT_EQ(bits(reference.find_median()), bits(values.find_median()))
+        << name << ": after value #" << i + 1 << " (" << stream[i] << "), window of " << limits.window_runs
+        << " runs, loads of " << limits.load << ", " << limits.buckets << " buckets";
   }
 }
 
@@ -95,28 +99,98 @@ TEST(Values, FormsTheSumOfTheMiddleValuesBeyondTheRangeOfADouble) {
   EXPECT_EQ(std::numeric_limits<long double>::digits >= 64 ? DBL_MAX : INFINITY, values.find_median());
 }
 
-TEST(Values, AgreesWithTheSortedArrayOnStreamsWithRepeatsAndSignedZeros) {
-  std::mt19937_64 random(17);
-  for (int stream_number = 0; stream_number < 60; ++stream_number) {
-    std::uniform_int_distribution<int> small(-6, 6);
-    std::vector<double> stream(1 + random() % 2000);
-    int shape = stream_number % 4;
-    for (std::size_t i = 0; i < stream.size(); ++i) {
-      double value = small(random) / 2.0;
-      if (value == 0 && random() % 2) value = -0.0;
-      if (shape == 1) value = std::ldexp(static_cast<double>(random() >> 11), -40) - 4096.0;
-      if (shape == 2) value = static_cast<double>(stream.size() - i) + value;  // descending
-      if (shape == 3) value = std::floor(static_cast<double>(i) / 7) + value;  // rising
-      stream[i] = value;
+// Streams of every order and tie pattern, long enough, with small limits,
+// to cross each change of structure many times: the window shedding runs
+// on either side, buckets loaded whole, taken from their heads, split
+// (down to a bucket of one key) and joined.
+struct Pattern {
+  const char* name;
+  std::function<double(std::size_t i, std::size_t n, std::mt19937_64& random)> value;
+};
+
+double uniform(std::mt19937_64& random, double low, double high) {
+  return std::uniform_real_distribution<double>(low, high)(random);
+}
+
+const std::vector<Pattern>& patterns() {
+  static const std::vector<Pattern> table = {
+      {"random",
+       [](std::size_t, std::size_t, std::mt19937_64& r) { return std::round(uniform(r, -1e8, 1e8)) / 100; }},
+      {"ascending",
+       [](std::size_t i, std::size_t, std::mt19937_64&) { return static_cast<double>(i) - 500; }},
+      {"descending",
+       [](std::size_t i, std::size_t n, std::mt19937_64&) { return static_cast<double>(n - i) / 4; }},
+      {"ascending with repeats",
+       [](std::size_t i, std::size_t, std::mt19937_64&) { return std::floor(static_cast<double>(i) / 7); }},
+      {"descending with repeats",
+       [](std::size_t i, std::size_t n, std::mt19937_64&) {
+         return std::floor(static_cast<double>(n - i) / 5);
+       }},
+      {"all equal", [](std::size_t, std::size_t, std::mt19937_64&) { return 42.5; }},
+      {"few distinct, signed zeros",
+       [](std::size_t, std::size_t, std::mt19937_64& r) {
+         double value = static_cast<double>(static_cast<int>(r() % 7) - 3) / 2;
+         return value == 0 && r() % 2 == 0 ? -0.0 : value;
+       }},
+      {"zeros of both signs",
+       [](std::size_t, std::size_t, std::mt19937_64& r) { return r() % 3 == 0 ? -0.0 : 0.0; }},
+      {"zeros among small values",
+       [](std::size_t, std::size_t, std::mt19937_64& r) {
+         int pick = static_cast<int>(r() % 5);
+         return pick == 0 ? -0.0 : pick == 1 ? 0.0 : std::ldexp(uniform(r, -1, 1), -1060);
+       }},
+      {"huge values",
+       [](std::size_t, std::size_t, std::mt19937_64& r) {
+         double value = std::ldexp(uniform(r, 1, 2), 900 + static_cast<int>(r() % 123));
+         return r() % 2 == 0 ? -value : value;
+       }},
+      {"means that need extended precision",
+       [](std::size_t, std::size_t, std::mt19937_64& r) {
+         // Neighbouring large integers, whose sums a double cannot hold.
+         return std::ldexp(1, 60) + std::ldexp(static_cast<double>(r() % 64), 8);
+       }},
+      {"next to the largest double",
+       [](std::size_t, std::size_t, std::mt19937_64& r) {
+         double value = r() % 3 == 0 ? DBL_MAX : r() % 2 == 0 ? std::nextafter(DBL_MAX, 0.0) : 1e308;
+         return r() % 4 == 0 ? -value : value;
+       }},
+      {"narrow range",
+       [](std::size_t, std::size_t, std::mt19937_64& r) {
+         return 1000 + std::ldexp(static_cast<double>(r() % 5000), -40);
+       }},
+      {"sawtooth", [](std::size_t i, std::size_t,
+                      std::mt19937_64&) { return static_cast<double>((i * 37) % 1001) - 300; }},
+      {"rising with noise", [](std::size_t i, std::size_t,
+                               std::mt19937_64& r) { return static_cast<double>(i) + uniform(r, -40, 40); }},
+      {"mostly one value", [](std::size_t, std::size_t,
+                              std::mt19937_64& r) { return r() % 10 != 0 ? 7.0 : uniform(r, -1e6, 1e6); }},
+      {"rising then falling",
+       [](std::size_t i, std::size_t n, std::mt19937_64&) {
+         return static_cast<double>(i < n / 2 ? i : n - i) + 0.5;
+       }},
+  };
+  return table;
+}
+
+std::vector<double> stream_of(const Pattern& pattern, std::size_t n, std::uint64_t seed) {
+  std::mt19937_64 random(seed);
+  std::vector<double> stream(n);
+  for (std::size_t i = 0; i < n; ++i) stream[i] = pattern.value(i, n, random);
+  return stream;
+}
+
+TEST(Values, AgreesWithTheSortedArrayOnEveryPatternWithSmallLimits) {
+  for (const Pattern& pattern : patterns()) {
+    for (Values::Limits limits :
+         {Values::Limits{8, 4, 4}, Values::Limits{16, 8, 5}, Values::Limits{64, 40, 12}}) {
+      expect_same_medians(stream_of(pattern, 3000, 7), limits, pattern.name);
     }
-    for (std::size_t window : {1U, 3U, 64U, 4096U}) expect_same_medians(stream, window);
   }
 }
 
-TEST(Values, GrowsBeyondTenThousandValues) {
-  std::vector<double> stream;
-  for (int i = 12000; i > 0; --i) stream.push_back(i % 5 == 0 ? -0.0 : i % 1000);
-  expect_same_medians(stream, 16);
+TEST(Values, AgreesWithTheSortedArrayOnEveryPatternPastTheDefaultLimits) {
+  for (const Pattern& pattern : patterns())
+    expect_same_medians(stream_of(pattern, 40000, 11), {}, pattern.name);
 }
 
 }  // namespace

@@ -174,6 +174,7 @@ bool Input::meet_end() {
 std::size_t Input::read_into(char* at, std::size_t room) {
   if (more_to_read() && segment_ < segments_.size()) return read_segment(at, room);
   if (sources_ == nullptr) return 0;
+  if (pending_ != nullptr && sources_->would_block()) pending_->write_pending();
   if (tied_ != nullptr) tied_->flush();
   std::size_t got = sources_->read(at, room);
   if (got > 0 && sources_->current() != source_) begin_source({1, sources_->current()});

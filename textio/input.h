@@ -31,6 +31,17 @@ struct HeldInput {
   std::uint64_t cases_before = 0;
 };
 
+// Answers that a loop has worked out but not yet given to its output, such
+// as those being worked out on other threads: an Input tied to them has
+// them written to the output before any read that may wait.
+class PendingAnswers {
+ public:
+  virtual void write_pending() = 0;
+
+ protected:
+  ~PendingAnswers() = default;
+};
+
 // Reads the program's inputs (or a block of memory) through one buffer that
 // grows only when the token being read does not fit in it. Tracks the line
 // of the next unread byte, counted within the input it belongs to. Before
@@ -63,6 +74,10 @@ class Input {
   // How many cases came before the first one of this input, when it is a
   // stretch of a longer one: the number of the first case is one more.
   std::uint64_t cases_before() const { return cases_before_; }
+  // Has `pending` (nullptr for none) write its answers before every read
+  // that may wait, before the tied output is flushed.
+  void tie_pending(PendingAnswers* pending) { pending_ = pending; }
+
   // Whether a read has met the end of the input.
   bool reached_end() const { return ended_; }
   // What the tied output had been given when a read first met the end of
@@ -165,6 +180,7 @@ class Input {
 
   Sources* sources_ = nullptr;
   Output* tied_ = nullptr;
+  PendingAnswers* pending_ = nullptr;
   std::vector<Segment> segments_;
   std::size_t segment_ = 0;  // the segment being served
   std::size_t chunk_size_ = 0;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "textio/characters.h"
+#include "textio/output.h"
+#include "textio/sources.h"
 
 namespace textio {
 namespace {
@@ -170,6 +173,50 @@ TEST(Input, PeeksWithoutSkippingOrConsuming) {
   }
   Input empty("");
   EXPECT_EQ(-1, empty.peek());
+}
+
+// Writes a line to the tied output each time it is asked, noting how far
+// the input had been consumed and what the output had received by then.
+class Marker final : public PendingAnswers {
+ public:
+  Marker(const Input& in, Output& out, const std::string& sink) : in_(in), out_(out), sink_(sink) {}
+  void write_pending() override {
+    calls.push_back({in_.consumed(), sink_.size()});
+    out_.write("pending\n");
+  }
+  struct Call {
+    std::uint64_t consumed;
+    std::size_t written;
+    bool operator==(const Call&) const = default;
+  };
+  std::vector<Call> calls;
+
+ private:
+  const Input& in_;
+  Output& out_;
+  const std::string& sink_;
+};
+
+// Before each read that the sources say may wait, and only then, the
+// pending answers are written, and flushed with the tied output before the
+// read begins.
+TEST(Input, WritesPendingAnswersBeforeAReadThatMayWait) {
+  for (std::size_t stall_every : {1U, 3U}) {
+    std::string sink;
+    Sources sources("abcdefghij", 2, stall_every);
+    Output out(sink, 64);
+    Input in(sources, &out);
+    Marker marker(in, out, sink);
+    in.tie_pending(&marker);
+    while (!in.read_run(1).empty()) {
+    }
+    // Six reads: five of two bytes, then the one that meets the end.
+    std::vector<Marker::Call> expected;
+    for (std::uint64_t read = stall_every; read <= 6; read += stall_every)
+      expected.push_back({2 * (read - 1), 8 * expected.size()});
+    EXPECT_EQ(expected, marker.calls) << stall_every;
+    EXPECT_EQ(8 * expected.size(), in.output_before_end()) << stall_every;
+  }
 }
 
 }  // namespace

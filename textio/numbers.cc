@@ -103,6 +103,25 @@ Number<std::size_t> read_steps(Input& in, std::span<std::uint64_t> steps) {
   return {Status::ok, count};
 }
 
+std::size_t read_buffered_reals(Input& in, std::span<double> values) {
+  in.drop_token();
+  const char* p = in.cursor();
+  long newlines = 0;
+  std::size_t count = 0;
+  while (count < values.size()) {
+    const char* token = p;
+    long skipped = 0;
+    for (; token < in.limit() && is_space(*token); ++token) skipped += *token == '\n' ? 1 : 0;
+    PlainReal plain;
+    if (token == in.limit() || !read_plain_real(token, in.limit(), plain)) break;
+    values[count++] = plain.value;
+    newlines += skipped;
+    p = plain.end;
+  }
+  in.advance(p, newlines);
+  return count;
+}
+
 Number<Real> read_real_slowly(Input& in) {
   if (!in.start_token()) return {Status::end_of_input};
   return read_real_text(in);

@@ -112,6 +112,13 @@ inline Number<Real> read_real(Input& in) {
   return read_real_slowly(in);
 }
 
+// Reads into `values` the plain reals that follow among the buffered bytes,
+// each as read_real reads it, up to values.size() of them; it stops before
+// a token that is not a plain real whose end is buffered (read_real reads
+// it) and never reads more input, so that a loop can answer what it has
+// before the input waits. The count read.
+std::size_t read_buffered_reals(Input& in, std::span<double> values);
+
 // A whole token of decimal digits, up to whitespace or the end of input;
 // a token with any other byte is not a number. The view stays valid until
 // the next read.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -326,6 +327,47 @@ TEST(ReadReal, ReadsAsStrtodAndLeavesTheRestOfTheToken) {
     auto reads = reference_reads(text, strtod_value);
     for (std::size_t chunk : chunk_sizes)
       ASSERT_EQ(reads, reader_reads(text, chunk, read_real)) << '"' << text << "\" " << chunk;
+  }
+}
+
+// The reads of `text` by read_real alone (most 0), or by runs of at most
+// `most` buffered plain reals with read_real between them: the value of
+// each read, and the line and the rest of the token after a read that
+// found no value or the end. Each run must leave the buffer as it was.
+std::vector<Read> buffered_reads(const std::string& text, std::size_t chunk, std::size_t most) {
+  Input in(text, chunk);
+  std::vector<Read> reads;
+  for (;;) {
+    double values[3];
+    const char* limit = in.limit();
+    std::size_t count = most == 0 ? 0 : read_buffered_reals(in, std::span(values, most));
+    EXPECT_EQ(limit, in.limit());
+    for (std::size_t i = 0; i < count; ++i)
+      reads.push_back({NumberStatus::ok, std::bit_cast<std::uint64_t>(values[i]), 0, ""});
+    if (count > 0) continue;
+    Number<Real> number = read_real(in);
+    if (number.status == NumberStatus::ok) {
+      reads.push_back({NumberStatus::ok, bits_of(number.value), 0, ""});
+      continue;
+    }
+    reads.push_back({number.status, 0, in.line(), rest_of_token(in)});
+    if (number.status == NumberStatus::end_of_input) return reads;
+  }
+}
+
+// Runs of buffered plain reals between the reads of read_real read what
+// read_real alone reads, and never a byte beyond those buffered.
+TEST(ReadBufferedReals, ReadsAsReadRealWithoutReadingMore) {
+  const std::vector followers = {" "sv, "\n"sv, "\r\n"sv, "\t"sv, "  \n "sv,
+                                 "a"sv, "e"sv,  "x"sv,    "+"sv,  ""sv};
+  std::mt19937_64 random(31);
+  for (int trial = 0; trial < 1000; ++trial) {
+    std::string text = random_text(random, random_real, followers);
+    for (std::size_t chunk : chunk_sizes) {
+      std::vector<Read> alone = buffered_reads(text, chunk, 0);
+      for (std::size_t most : {1U, 3U})
+        ASSERT_EQ(alone, buffered_reads(text, chunk, most)) << '"' << text << "\" " << chunk << ", " << most;
+    }
   }
 }
 
