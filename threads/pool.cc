@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/cores.h"
 #include "threads/cores.h"
 #include "threads/waiting.h"
 
@@ -26,17 +27,21 @@ Pool::~Pool() {
 
 // Left to the system, a thread woken by another may be put on the core of
 // the one that woke it, and the two then take turns there while another
-// core stands idle: each helper gets a core of its own.
+// core stands idle: each helper binds itself to a core of its own as it
+// starts.
 void Pool::start_threads() {
-  std::vector<pthread_t> handles;
+  const std::vector<unsigned> allowed = platform::allowed_cores();
+  const int caller = platform::current_core();
   try {
     for (unsigned member = 1; member < size_; ++member) {
-      threads_.emplace_back([this, member] { serve(member); });
-      handles.push_back(threads_.back().native_handle());
+      std::optional<unsigned> core = core_of_helper(allowed, caller, member, size_ - 1);
+      threads_.emplace_back([this, member, core] {
+        if (core) platform::bind_this_thread(*core);
+        serve(member);
+      });
     }
   } catch (const std::system_error&) {
   }
-  bind_to_cores_of_their_own(handles);
 }
 
 void Pool::serve(unsigned member) {
