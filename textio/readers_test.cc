@@ -73,8 +73,8 @@ std::vector<Read> reference_reads(const std::string& text, Value (*reference)(co
   long line = 1;
   for (std::size_t at = 0;;) {
     std::size_t start = std::min(text.find_first_not_of(whitespace, at), text.size());
-    line += std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
-                       text.begin() + static_cast<std::ptrdiff_t>(start), '\n');
+    line += static_cast<long>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
+                                         text.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
     if (start == text.size()) {
       reads.push_back({NumberStatus::end_of_input, 0, line, ""});
       return reads;
@@ -276,17 +276,19 @@ std::string random_real(std::mt19937_64& random) {
       return real_specials[random() % std::size(real_specials)];
     case 1:  // decimal, reaching past both ends of the range
       token = sign + random_digits(random, 25);
-      if (random() % 2 == 0) token += "." + random_digits(random, 25);
+      if (random() % 2 == 0) token.append(".").append(random_digits(random, 25));
       if (random() % 2 == 0)
-        token +=
-            (random() % 2 ? "e" : "E") + std::string(signs[random() % 4]) + std::to_string(random() % 420);
+        token.append(random() % 2 ? "e" : "E")
+            .append(signs[random() % 4])
+            .append(std::to_string(random() % 420));
       return token;
     case 2:  // hexadecimal
       token = sign + (random() % 2 ? "0x" : "0X") + random_digits(random, 20, "0123456789abcdefABCDEF");
-      if (random() % 2 == 0) token += "." + random_digits(random, 20, "0123456789abcdef");
+      if (random() % 2 == 0) token.append(".").append(random_digits(random, 20, "0123456789abcdef"));
       if (random() % 2 == 0)
-        token +=
-            (random() % 2 ? "p" : "P") + std::string(signs[random() % 4]) + std::to_string(random() % 1200);
+        token.append(random() % 2 ? "p" : "P")
+            .append(signs[random() % 4])
+            .append(std::to_string(random() % 1200));
       return token;
     case 3: {  // every double, subnormal ones too, printed to round trip
       double value = std::bit_cast<double>(random() >> (random() % 2 == 0 ? 0 : 12));

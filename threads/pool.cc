@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/cores.h"
+#include "platform/waiting.h"
 #include "threads/cores.h"
 #include "threads/waiting.h"
 
@@ -21,7 +22,7 @@ Pool::Pool(unsigned threads) : size_(threads == 0 ? 1 : threads), stretches_(new
 Pool::~Pool() {
   stopping_.store(true);
   generation_.fetch_add(1, std::memory_order_release);
-  generation_.notify_all();
+  platform::wake_all(generation_);
   for (std::thread& thread : threads_) thread.join();
 }
 
@@ -51,7 +52,7 @@ void Pool::serve(unsigned member) {
     seen = generation_.load(std::memory_order_acquire);
     if (stopping_.load()) return;
     body_(context_, member);
-    if (busy_helpers_.fetch_sub(1, std::memory_order_acq_rel) == 1) busy_helpers_.notify_one();
+    if (busy_helpers_.fetch_sub(1, std::memory_order_acq_rel) == 1) platform::wake_one(busy_helpers_);
   }
 }
 
@@ -73,7 +74,7 @@ void Pool::publish(Body body, void* context) {
   context_ = context;
   busy_helpers_.store(static_cast<std::uint32_t>(threads_.size()), std::memory_order_relaxed);
   generation_.fetch_add(1, std::memory_order_release);
-  generation_.notify_all();
+  platform::wake_all(generation_);
 }
 
 void Pool::wait_until_idle() {
