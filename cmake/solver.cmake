@@ -36,7 +36,7 @@ function(add_solver name)
   endif()
   add_test(NAME ${name}.example
            COMMAND sh ${PROJECT_SOURCE_DIR}/e2e/show_example.sh $<TARGET_FILE:${name}>
-                   ${CMAKE_CURRENT_SOURCE_DIR}/cases/example)
+                   ${CMAKE_CURRENT_SOURCE_DIR}/cases/example ${CMAKE_CROSSCOMPILING_EMULATOR})
   set_tests_properties(${name}.example PROPERTIES LABELS example)
   add_unit_tests(${name}_test SOURCES ${ARG_TESTS} LIBS ${name}_core e2e testkit)
   if(BUILD_TESTING)
