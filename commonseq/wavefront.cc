@@ -23,6 +23,7 @@
 
 #include "commonseq/match_rows.h"
 #include "numeric/divide_up.h"
+#include "platform/waiting.h"
 #include "threads/waiting.h"
 
 namespace commonseq {
@@ -123,7 +124,7 @@ class Wavefront {
   void advance_chunk(Block& block, std::size_t index, std::size_t start, std::size_t end);
   void tick() {
     ticks_.fetch_add(1, std::memory_order_release);
-    ticks_.notify_all();
+    platform::wake_all(ticks_);
   }
 
   std::string_view row_line_;

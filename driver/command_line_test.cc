@@ -75,6 +75,7 @@ TEST(CommandLine, NamesTheProgramInMessages) {
             parse({"--bad"}).err);
 }
 
+#ifndef _WIN32
 // POSIXLY_CORRECT would make getopt stop at the first operand: no program
 // reads the environment, so options after operands still count.
 TEST(CommandLine, IgnoresPosixlyCorrect) {
@@ -84,6 +85,7 @@ TEST(CommandLine, IgnoresPosixlyCorrect) {
   EXPECT_TRUE(parsed.line.quiet);
   EXPECT_EQ((std::vector<std::string>{"a", "b"}), parsed.line.files);
 }
+#endif
 
 }  // namespace
 }  // namespace driver

@@ -1,13 +1,12 @@
 #include "driver/progress.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <array>
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <string_view>
+
+#include "platform/interrupt.h"
+#include "platform/output.h"
+#include "platform/terminal.h"
 
 namespace driver {
 namespace {
@@ -18,39 +17,6 @@ constexpr auto first_draw = 1000ms;
 constexpr auto redraw = 250ms;
 // Back to the start of the line, and clear it to its end.
 constexpr std::string_view erase_line = "\r\x1b[K";
-
-// The descriptor on which a line is drawn, or -1: a signal that ends the
-// run erases it first.
-std::atomic<int> drawn_on{-1};
-constexpr std::array<int, 3> ending_signals{SIGINT, SIGTERM, SIGPIPE};
-
-void write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-extern "C" void erase_and_end(int signal) {
-  int fd = drawn_on.load();
-  if (fd >= 0) (void)!::write(fd, erase_line.data(), erase_line.size());
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-}
-
-// Erases the line before the signals that end a run, except those that
-// whoever started us chose to ignore.
-void catch_ending_signals() {
-  for (int signal : ending_signals) {
-    struct sigaction current {};
-    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
-    struct sigaction erase {};
-    erase.sa_handler = erase_and_end;
-    ::sigaction(signal, &erase, nullptr);
-  }
-}
 
 std::string amount(double bytes) {
   constexpr std::array<const char*, 4> units{"KB", "MB", "GB", "TB"};
@@ -63,12 +29,6 @@ std::string amount(double bytes) {
   for (bytes /= 1000; bytes >= 1000 && unit + 1 < units.size(); bytes /= 1000) ++unit;
   std::snprintf(text, sizeof text, "%.1f %s", bytes, units[unit]);
   return text;
-}
-
-std::size_t terminal_width(int fd) {
-  winsize size{};
-  if (::ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col < 2) return 80;
-  return size.ws_col;
 }
 
 }  // namespace
@@ -100,7 +60,8 @@ double RecentRate::per_second() const {
 Progress::Progress(const char* program, const textio::Sources& sources, const textio::Output& out, int fd)
     : program_(program), out_(out), fd_(fd), total_(sources.total_size()) {
   rate_.add(0, 0);
-  catch_ending_signals();
+  // An interrupt that ends the run erases a line drawn first.
+  platform::catch_interrupts(erase_line);
   thread_ = std::jthread([this](const std::stop_token& stop) { keep_drawing(stop); });
 }
 
@@ -133,16 +94,16 @@ void Progress::draw() {
   rate_.add(elapsed.count(), bytes);
   std::string text = progress_text(program_, out_.cases_answered(), bytes, total_, rate_.per_second());
   // A line as wide as the terminal would wrap, and "\r" could not erase it.
-  text.resize(std::min(text.size(), terminal_width(fd_) - 1));
-  write_all(fd_, std::string(erase_line) + text);
+  text.resize(std::min(text.size(), platform::terminal_width(fd_) - 1));
+  platform::write_all(fd_, std::string(erase_line) + text);
   drawn_ = true;
-  drawn_on.store(fd_);
+  platform::interrupt_writes_to(fd_);
 }
 
 void Progress::erase() {
   if (!drawn_) return;
-  drawn_on.store(-1);
-  write_all(fd_, erase_line);
+  platform::interrupt_writes_to(-1);
+  platform::write_all(fd_, erase_line);
   drawn_ = false;
 }
 

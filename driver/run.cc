@@ -1,11 +1,6 @@
 #include "driver/run.h"
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstring>
-#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -14,6 +9,10 @@
 #include "driver/command_line.h"
 #include "driver/progress.h"
 #include "pieces/piece_run.h"
+#include "platform/errors.h"
+#include "platform/output.h"
+#include "platform/process.h"
+#include "platform/terminal.h"
 #include "textio/errors.h"
 #include "textio/input.h"
 #include "textio/output.h"
@@ -31,22 +30,15 @@ using textio::Sources;
 using textio::SystemError;
 
 void report(const char* program, const std::string& message) {
-  std::string text = std::string(program) + ": " + message + "\n";
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    ssize_t written = ::write(STDERR_FILENO, rest.data(), rest.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    rest.remove_prefix(static_cast<std::size_t>(written));
-  }
+  platform::write_all(platform::standard_error, std::string(program) + ": " + message + "\n");
 }
 
 std::string describe(const SystemError& error) {
-  return std::string(error.action) + " error: " + std::strerror(error.error);
+  return std::string(error.action) + " error: " + platform::error_text(error.error);
 }
 
 std::string describe(const SourceFailure& failure) {
-  return textio::quote_file_name(failure.name) + ": " + std::strerror(failure.error);
+  return textio::quote_file_name(failure.name) + ": " + platform::error_text(failure.error);
 }
 
 // "line N: MESSAGE" for standard input alone; "FILE:N: MESSAGE" for a
@@ -100,7 +92,7 @@ std::string version_text(const Program& program) {
 // Writes --help or --version.
 int print(const char* program, const std::string& text) {
   try {
-    Output out(STDOUT_FILENO);
+    Output out(platform::standard_output);
     out.write(text);
     out.flush();
     return 0;
@@ -113,8 +105,8 @@ int print(const char* program, const std::string& text) {
 // A progress line is for a person watching a terminal, and only while the
 // input is not typed on that terminal.
 bool shows_progress(const CommandLine& line, const Sources& sources) {
-  if (line.quiet || ::isatty(STDERR_FILENO) == 0) return false;
-  return !sources.reads_standard_input() || ::isatty(STDIN_FILENO) == 0;
+  if (line.quiet || !platform::is_terminal(platform::standard_error)) return false;
+  return !sources.reads_standard_input() || !platform::is_terminal(platform::standard_input);
 }
 
 void answer_all_cases(const Program& program, unsigned jobs, Sources& sources, Output& out) {
@@ -155,13 +147,13 @@ std::optional<std::string> answer(const Program& program, unsigned jobs, Sources
 
 int answer_all(const Program& program, CommandLine line) {
   Sources sources(std::move(line.files));
-  Output out(STDOUT_FILENO);
+  Output out(platform::standard_output);
   std::optional<std::string> message;
   {
     std::optional<Progress> progress;
     if (shows_progress(line, sources)) {
-      progress.emplace(program.name, sources, out, STDERR_FILENO);
-      if (::isatty(STDOUT_FILENO) != 0) out.share_terminal(&*progress);
+      progress.emplace(program.name, sources, out, platform::standard_error);
+      if (platform::is_terminal(platform::standard_output)) out.share_terminal(&*progress);
     }
     message = answer(program, line.jobs, sources, out);
     out.share_terminal(nullptr);
@@ -171,20 +163,14 @@ int answer_all(const Program& program, CommandLine line) {
   return 1;
 }
 
-// Keeps memory given back by one case for the next, up to blocks of 32 MB:
-// by default glibc maps each block of over 128 KB afresh and unmaps it when
-// freed, and a page faulted in anew costs more than the work done on it in
-// a run of many long cases.
-void keep_freed_memory() {
-  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  ::mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-}
-
 }  // namespace
 
 int run(const Program& program, int argc, char* argv[]) {
-  keep_freed_memory();
-  CommandLine line = parse_command_line(program.name, argc, argv);
+  platform::set_up_process();
+  std::vector<std::string> arguments = platform::command_line(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  CommandLine line = parse_command_line(program.name, static_cast<int>(pointers.size()), pointers.data());
   switch (line.request) {
     case CommandLine::Request::help:
       return print(program.name, help_text(program));

@@ -1,12 +1,11 @@
 #include "numeric/unset_memory.h"
 
-#include <sys/mman.h>
-
 #include <array>
 #include <cstdlib>
 #include <mutex>
 
 #include "numeric/divide_up.h"
+#include "platform/memory.h"
 
 namespace numeric {
 namespace {
@@ -54,10 +53,8 @@ KeptMappings kept_mappings;
 }  // namespace
 
 void* map_huge_pages(std::size_t length) {
-  void* room = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (room == MAP_FAILED) throw std::bad_alloc();
-  // Only advice: without huge pages the block takes small ones.
-  ::madvise(room, length, MADV_HUGEPAGE);
+  void* room = platform::map_block(length);
+  if (room == nullptr) throw std::bad_alloc();
   return room;
 }
 
@@ -78,7 +75,7 @@ void release_unset(void* room, std::size_t bytes) {
     return;
   }
   const std::size_t length = round_up(bytes, huge_page);
-  if (!kept_mappings.keep(room, length)) ::munmap(room, length);
+  if (!kept_mappings.keep(room, length)) platform::unmap_block(room, length);
 }
 
 }  // namespace numeric

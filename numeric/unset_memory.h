@@ -15,8 +15,8 @@ inline constexpr std::size_t huge_page = std::size_t{1} << 21;
 inline constexpr std::size_t least_on_huge_pages = huge_page / 8;
 
 // A mapping of `length` bytes (a whole number of huge pages), on huge pages
-// where the system offers them, to be given back with munmap. Throws
-// std::bad_alloc.
+// where the system offers them, to be given back with
+// platform::unmap_block. Throws std::bad_alloc.
 void* map_huge_pages(std::size_t length);
 
 // `bytes` of memory, not set to anything, to be given back with

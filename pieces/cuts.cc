@@ -100,8 +100,7 @@ std::optional<Cut> cut_after_lines(std::string_view bytes, std::size_t target, s
   std::uint64_t lines = newlines_before(bytes, end);
   // Back from the target, newline by newline, to the last cut at or before it.
   for (std::uint64_t before = lines, at = end; before > 0; --before) {
-    const auto* newline = static_cast<const char*>(::memrchr(bytes.data(), '\n', at));
-    at = static_cast<std::size_t>(newline - bytes.data());
+    at = bytes.rfind('\n', at - 1);
     if (before % group == 0) return Cut{at + 1, before / group};
   }
   // None: on from the target, to the first one after it.

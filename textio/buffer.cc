@@ -1,7 +1,5 @@
 #include "textio/buffer.h"
 
-#include <sys/mman.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -9,6 +7,7 @@
 
 #include "numeric/divide_up.h"
 #include "numeric/unset_memory.h"
+#include "platform/memory.h"
 
 namespace textio {
 
@@ -55,7 +54,7 @@ void Buffer::release() {
   if (!owned_) {
     owned_ = true;
   } else if (mapped_ != 0) {
-    ::munmap(bytes_, mapped_);
+    platform::unmap_block(bytes_, mapped_);
   } else {
     std::free(bytes_);
   }
@@ -66,9 +65,8 @@ void Buffer::grow(std::size_t kept) {
   std::size_t larger = size_ * 2;
   if (mapped_ != 0) {
     std::size_t length = numeric::round_up(larger, huge_page);
-    void* moved = ::mremap(bytes_, mapped_, length, MREMAP_MAYMOVE);
-    if (moved == MAP_FAILED) throw std::bad_alloc();
-    ::madvise(moved, length, MADV_HUGEPAGE);
+    void* moved = platform::grow_block(bytes_, mapped_, length);
+    if (moved == nullptr) throw std::bad_alloc();
     bytes_ = static_cast<char*>(moved);
     mapped_ = length;
     size_ = larger;

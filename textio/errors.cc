@@ -1,12 +1,10 @@
 #include "textio/errors.h"
 
-#include <locale.h>
-#include <wctype.h>
-
 #include <array>
 #include <cstdint>
 #include <cstring>
 
+#include "platform/characters.h"
 #include "textio/input.h"
 
 namespace textio {
@@ -62,15 +60,6 @@ char32_t code_point(std::string_view character) {
   return value;
 }
 
-// Whether a character beyond ASCII is printable, as the C library judges it
-// in a UTF-8 locale, where cat asks it, whatever the locale of the run;
-// without such a locale, every one but the C1 controls is.
-bool is_printable(char32_t character) {
-  static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-  if (utf8 == static_cast<locale_t>(nullptr)) return character >= 0xA0;
-  return ::iswprint_l(static_cast<wint_t>(character), utf8) != 0;
-}
-
 // One character of a file's name, as a shell would read it.
 struct NameCharacter {
   std::string_view bytes;
@@ -85,7 +74,7 @@ NameCharacter name_character(std::string_view name, std::size_t at) {
   if (length == 0) return {rest.substr(0, 1), true, true, false};
   std::string_view bytes = rest.substr(0, length);
   if (length > 1) {
-    bool printable = is_printable(code_point(bytes));
+    bool printable = platform::is_printable(code_point(bytes));
     return {bytes, !printable, !printable, printable};
   }
   if (is_control(bytes)) return {bytes, true, true, false};

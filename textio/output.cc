@@ -1,14 +1,12 @@
 #include "textio/output.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 #include "numeric/unset_memory.h"
+#include "platform/output.h"
+#include "platform/terminal.h"
 #include "textio/digits.h"
 #include "textio/errors.h"
 
@@ -38,7 +36,7 @@ class HiddenWhileWriting {
 Output::Output(int fd, std::size_t capacity)
     : fd_(fd),
       buffer_(std::max({capacity, min_capacity, numeric::least_on_huge_pages})),
-      to_terminal_(::isatty(fd) != 0) {
+      to_terminal_(platform::is_terminal(fd)) {
   start(capacity);
 }
 
@@ -119,28 +117,9 @@ void Output::send(std::string_view bytes) {
     return;
   }
   HiddenWhileWriting hidden(status_);
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-    if (written >= 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-      continue;
-    }
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      // A descriptor left non-blocking by whoever started us: wait for room.
-      pollfd ready{fd_, POLLOUT, 0};
-      ::poll(&ready, 1, -1);
-      continue;
-    }
-    int error = errno;
-    if (error == EPIPE) {
-      // The reader has gone: end as a filter killed by SIGPIPE does, even
-      // when the signal was ignored by whoever started us.
-      std::signal(SIGPIPE, SIG_DFL);
-      std::raise(SIGPIPE);
-    }
-    throw SystemError{"write", error};
-  }
+  int error = platform::write_all(fd_, bytes);
+  if (error == EPIPE) platform::end_as_broken_pipe();
+  if (error != 0) throw SystemError{"write", error};
 }
 
 }  // namespace textio

@@ -23,7 +23,7 @@ class StatusLine {
   ~StatusLine() = default;
 };
 
-// Buffers output and writes it with write(2), or to a string (for tests and
+// Buffers output and writes it to a stream, or to a string (for tests and
 // fuzz targets), or writes it in place into bytes held in memory (the
 // answers of a piece of the input, until their turn comes). A descriptor
 // that is a terminal is written at each answer, as stdio's line buffering

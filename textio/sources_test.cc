@@ -1,15 +1,18 @@
 #include "textio/sources.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+// mkfifo: named pipes as POSIX makes them.
+#include <sys/stat.h>
+#endif
 
 #include "textio/input.h"
 
@@ -20,10 +23,10 @@ namespace {
 class Files {
  public:
   explicit Files(const std::vector<std::string>& texts) {
-    std::string pattern = std::filesystem::temp_directory_path() / "sources.XXXXXX";
-    folder_ = ::mkdtemp(pattern.data());
+    folder_ = std::filesystem::temp_directory_path() / ("sources." + std::to_string(std::random_device()()));
+    std::filesystem::create_directory(folder_);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      names_.push_back(folder_ / std::to_string(i));
+      names_.push_back((folder_ / std::to_string(i)).string());
       std::ofstream(names_.back(), std::ios::binary) << texts[i];
     }
   }
@@ -116,6 +119,7 @@ TEST(Sources, KnowTheirSizeOnlyWhenEveryOneIsARegularFile) {
 // At the end of a file, the next read goes on to the next input: it waits
 // where opening a named pipe waits for a writer, and not past empty files
 // or a file that cannot be opened.
+#ifndef _WIN32
 TEST(Sources, SayANamedPipeAfterAFileMayWait) {
   Files files({"1 2\n", "", "3\n"});
   std::string fifo = files.names()[0] + ".fifo";
@@ -138,8 +142,9 @@ TEST(Sources, SayANamedPipeAfterAFileMayWait) {
     EXPECT_EQ(4U, sources.read(bytes, sizeof bytes));
     EXPECT_EQ(row.waits_after_first, sources.would_block()) << row.names.size();
   }
-  ::unlink(fifo.c_str());
+  std::filesystem::remove(fifo);
 }
+#endif
 
 }  // namespace
 }  // namespace textio

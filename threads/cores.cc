@@ -1,35 +1,21 @@
 #include "threads/cores.h"
 
-#include <sched.h>
-
 #include <algorithm>
-#include <cstddef>
+
+#include "platform/cores.h"
 
 namespace threads {
 
 unsigned available_cores() {
-  cpu_set_t cores;
-  if (::sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
-  return static_cast<unsigned>(std::max(CPU_COUNT(&cores), 1));
+  return static_cast<unsigned>(std::max<std::size_t>(platform::allowed_cores().size(), 1));
 }
 
-void bind_to_cores_of_their_own(const std::vector<pthread_t>& threads) {
-  cpu_set_t allowed;
-  if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
-  std::vector<std::size_t> cores;
-  for (std::size_t core = 0; core < CPU_SETSIZE; ++core) {
-    if (CPU_ISSET(core, &allowed)) cores.push_back(core);
-  }
-  if (threads.size() >= cores.size()) return;
-  const int here = ::sched_getcpu();
-  const auto caller = std::find(cores.begin(), cores.end(), static_cast<std::size_t>(std::max(here, 0)));
-  const auto first = static_cast<std::size_t>(caller == cores.end() ? 0 : caller - cores.begin());
-  for (std::size_t i = 0; i < threads.size(); ++i) {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(cores[(first + 1 + i) % cores.size()], &one);
-    ::pthread_setaffinity_np(threads[i], sizeof one, &one);
-  }
+std::optional<unsigned> core_of_helper(const std::vector<unsigned>& allowed, int caller, unsigned member,
+                                       std::size_t helpers) {
+  if (member == 0 || helpers >= allowed.size()) return std::nullopt;
+  const auto here = std::find(allowed.begin(), allowed.end(), static_cast<unsigned>(std::max(caller, 0)));
+  const auto first = static_cast<std::size_t>(here == allowed.end() ? 0 : here - allowed.begin());
+  return allowed[(first + member) % allowed.size()];
 }
 
 }  // namespace threads

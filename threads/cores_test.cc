@@ -1,83 +1,47 @@
 #include "threads/cores.h"
 
 #include <gtest/gtest.h>
-#include <sched.h>
 
-#include <cstddef>
-#include <future>
-#include <set>
-#include <thread>
+#include <optional>
 #include <vector>
 
 namespace threads {
 namespace {
 
-// Threads that wait until the object goes, so that their cores can be read.
-class IdleThreads {
- public:
-  explicit IdleThreads(std::size_t count) {
-    std::shared_future<void> end = end_.get_future().share();
-    for (std::size_t i = 0; i < count; ++i) threads_.emplace_back([end] { end.wait(); });
-  }
-  ~IdleThreads() {
-    end_.set_value();
-    for (std::thread& thread : threads_) thread.join();
-  }
-  IdleThreads(const IdleThreads&) = delete;
-  IdleThreads& operator=(const IdleThreads&) = delete;
-
-  std::vector<pthread_t> handles() {
-    std::vector<pthread_t> handles;
-    for (std::thread& thread : threads_) handles.push_back(thread.native_handle());
-    return handles;
-  }
-
- private:
-  std::promise<void> end_;
-  std::vector<std::thread> threads_;
+struct HelperRow {
+  std::vector<unsigned> allowed;
+  int caller;
+  std::size_t helpers;
+  std::vector<unsigned> cores;  // of helpers 1, 2, ...; empty when left free
 };
 
-cpu_set_t cores_of(pthread_t thread) {
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  EXPECT_EQ(::pthread_getaffinity_np(thread, sizeof cores, &cores), 0);
-  return cores;
-}
-
-cpu_set_t allowed_cores() {
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  EXPECT_EQ(::sched_getaffinity(0, sizeof cores, &cores), 0);
-  return cores;
-}
-
-TEST(Cores, GivesEachThreadAnAllowedCoreOfItsOwn) {
-  cpu_set_t allowed = allowed_cores();
-  const auto count = static_cast<std::size_t>(CPU_COUNT(&allowed));
-  if (count < 2) GTEST_SKIP() << "the process may use one core only";
-  IdleThreads threads(count - 1);
-  bind_to_cores_of_their_own(threads.handles());
-  std::set<std::size_t> taken;
-  for (pthread_t thread : threads.handles()) {
-    cpu_set_t cores = cores_of(thread);
-    ASSERT_EQ(CPU_COUNT(&cores), 1);
-    for (std::size_t core = 0; core < CPU_SETSIZE; ++core) {
-      if (!CPU_ISSET(core, &cores)) continue;
-      EXPECT_TRUE(CPU_ISSET(core, &allowed)) << core;
-      EXPECT_TRUE(taken.insert(core).second) << "core " << core << " given twice";
+TEST(Cores, GivesEachHelperAnAllowedCoreOfItsOwnAfterTheCallers) {
+  const std::vector<HelperRow> rows = {
+      {{0, 1, 2, 3}, 0, 3, {1, 2, 3}},
+      {{0, 1, 2, 3}, 2, 3, {3, 0, 1}},
+      {{0, 1, 2, 3}, 1, 2, {2, 3}},
+      // Cores the process may not use are skipped, and an unknown caller
+      // counts as on the first core allowed.
+      {{2, 5, 7}, 5, 2, {7, 2}},
+      {{2, 5, 7}, -1, 1, {5}},
+      {{2, 5, 7}, 4, 2, {5, 7}},
+      // No fewer helpers than cores: every helper is left free.
+      {{0, 1}, 0, 2, {}},
+      {{0, 1}, 1, 3, {}},
+      {{}, -1, 1, {}},
+  };
+  for (const HelperRow& row : rows) {
+    std::vector<unsigned> cores;
+    for (unsigned member = 1; member <= row.helpers; ++member) {
+      if (std::optional<unsigned> core = core_of_helper(row.allowed, row.caller, member, row.helpers)) {
+        cores.push_back(*core);
+      }
     }
+    EXPECT_EQ(row.cores, cores) << "caller on " << row.caller << ", " << row.helpers << " helpers";
   }
 }
 
-TEST(Cores, LeavesThreadsFreeWhenTheyAreNotFewerThanTheCores) {
-  cpu_set_t allowed = allowed_cores();
-  IdleThreads threads(static_cast<std::size_t>(CPU_COUNT(&allowed)));
-  bind_to_cores_of_their_own(threads.handles());
-  for (pthread_t thread : threads.handles()) {
-    cpu_set_t cores = cores_of(thread);
-    EXPECT_TRUE(CPU_EQUAL(&cores, &allowed));
-  }
-}
+TEST(Cores, CountsAtLeastOneCore) { EXPECT_GE(available_cores(), 1u); }
 
 }  // namespace
 }  // namespace threads

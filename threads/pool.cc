@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "platform/cores.h"
+#include "platform/waiting.h"
 #include "threads/cores.h"
 #include "threads/waiting.h"
 
@@ -20,23 +22,27 @@ Pool::Pool(unsigned threads) : size_(threads == 0 ? 1 : threads), stretches_(new
 Pool::~Pool() {
   stopping_.store(true);
   generation_.fetch_add(1, std::memory_order_release);
-  generation_.notify_all();
+  platform::wake_all(generation_);
   for (std::thread& thread : threads_) thread.join();
 }
 
 // Left to the system, a thread woken by another may be put on the core of
 // the one that woke it, and the two then take turns there while another
-// core stands idle: each helper gets a core of its own.
+// core stands idle: each helper binds itself to a core of its own as it
+// starts.
 void Pool::start_threads() {
-  std::vector<pthread_t> handles;
+  const std::vector<unsigned> allowed = platform::allowed_cores();
+  const int caller = platform::current_core();
   try {
     for (unsigned member = 1; member < size_; ++member) {
-      threads_.emplace_back([this, member] { serve(member); });
-      handles.push_back(threads_.back().native_handle());
+      std::optional<unsigned> core = core_of_helper(allowed, caller, member, size_ - 1);
+      threads_.emplace_back([this, member, core] {
+        if (core) platform::bind_this_thread(*core);
+        serve(member);
+      });
     }
   } catch (const std::system_error&) {
   }
-  bind_to_cores_of_their_own(handles);
 }
 
 void Pool::serve(unsigned member) {
@@ -46,7 +52,7 @@ void Pool::serve(unsigned member) {
     seen = generation_.load(std::memory_order_acquire);
     if (stopping_.load()) return;
     body_(context_, member);
-    if (busy_helpers_.fetch_sub(1, std::memory_order_acq_rel) == 1) busy_helpers_.notify_one();
+    if (busy_helpers_.fetch_sub(1, std::memory_order_acq_rel) == 1) platform::wake_one(busy_helpers_);
   }
 }
 
@@ -68,7 +74,7 @@ void Pool::publish(Body body, void* context) {
   context_ = context;
   busy_helpers_.store(static_cast<std::uint32_t>(threads_.size()), std::memory_order_relaxed);
   generation_.fetch_add(1, std::memory_order_release);
-  generation_.notify_all();
+  platform::wake_all(generation_);
 }
 
 void Pool::wait_until_idle() {

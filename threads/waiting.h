@@ -1,6 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+
+#include "platform/waiting.h"
 
 namespace threads {
 
@@ -9,10 +12,10 @@ namespace threads {
 // takes, which matters when a computation hands on work in many short
 // steps; a longer wait means the thread waited for lost its core, and this
 // one then sleeps, so as not to take the core it needs.
-template <class T, class Done>
-T wait_until(const std::atomic<T>& value, Done done) {
+template <class Done>
+std::uint32_t wait_until(const std::atomic<std::uint32_t>& value, Done done) {
   constexpr int spins = 4000;
-  T seen = value.load(std::memory_order_acquire);
+  std::uint32_t seen = value.load(std::memory_order_acquire);
   for (int i = 0; i < spins && !done(seen); ++i) {
 #if defined(__x86_64__)
     __builtin_ia32_pause();
@@ -20,7 +23,7 @@ T wait_until(const std::atomic<T>& value, Done done) {
     seen = value.load(std::memory_order_acquire);
   }
   while (!done(seen)) {
-    value.wait(seen, std::memory_order_acquire);
+    platform::sleep_while(value, seen);
     seen = value.load(std::memory_order_acquire);
   }
   return seen;
