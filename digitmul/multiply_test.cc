@@ -27,7 +27,7 @@ std::string product_text(std::string_view a, std::string_view b, std::size_t tra
 // The digit-by-digit product brought to the same width.
 std::string simple_product(std::string_view a, std::string_view b) {
   std::string simple = multiply_simply(a, b);
-  if (simple.size() < a.size() + b.size()) simple.insert(0, "0");
+  if (simple.size() < a.size() + b.size()) simple.insert(simple.begin(), '0');
   return simple;
 }
 

@@ -237,6 +237,7 @@ TEST(FileNames, AreQuotedInEveryMessageAsCatQuotesThem) {
       {"donn\u00e9es", "donn\u00e9es:3: expected a decimal digit string, found \"-4\""},
   };
   for (const Row& row : rows) {
+    if (row.name == "\xff" && programs_are_for_windows()) continue;  // not UTF-8: no such Windows name
     Outcome outcome = run_in(folder, "digitmul", {row.name});
     EXPECT_EQ("digitmul: " + row.message + "\n", outcome.err) << row.name;
     EXPECT_EQ(1, outcome.status) << row.name;

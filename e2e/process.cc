@@ -166,6 +166,8 @@ std::string program_path(std::string_view name) {
 
 bool programs_run_through_runner() { return std::getenv("E2E_RUNNER") != nullptr; }
 
+bool programs_are_for_windows() { return program_path("digitmul").ends_with(".exe"); }
+
 Outcome run_program(const std::string& program, std::string_view input, Stdout destination,
                     const char* stdin_path, std::size_t address_space) {
   return run({program, {}, {}, destination, stdin_path, address_space}, input);

@@ -67,4 +67,8 @@ std::string program_path(std::string_view name);
 // memory and console are then measured and shown along with theirs.
 bool programs_run_through_runner();
 
+// Whether the programs under test are Windows programs (PROGRAM.exe), whose
+// command line is UTF-16 and so carries no name that is not UTF-8.
+bool programs_are_for_windows();
+
 }  // namespace e2e
