@@ -75,9 +75,9 @@ same_bytes() {
 
 # measured_row PROGRAM WORKLOAD INPUT COMPARED_NAME COMPARED_COMMAND RATIO_KIND:
 # times COMPARED_COMMAND, the program at --jobs=1 and at its default job
-# count side by side, and appends the row. RATIO_KIND is "cat" (the
-# program's time in times that of cat) or "faster" (the compared command's
-# time in times the program's).
+# count side by side, and appends the row. RATIO_KIND is "faster" (the
+# compared command's time in times the program's) or a word, "cat" or
+# "compact", that names what the program's time is counted in times of.
 measured_row() {
   local program=$1 workload=$2 input=$3 name=$4 command=$5 kind=$6 times c t1 t
   same_bytes "$program --jobs=1" "$BIN/$program --jobs=1" "$program" "$input" || return 1
@@ -88,7 +88,7 @@ measured_row() {
     "$(awk -v t1="$t1" -v t="$t" 'BEGIN { printf "%.2f x", t1 / t }')" \
     "$name: $(ms "$c") ms" \
     "$(awk -v t="$t" -v c="$c" -v kind="$kind" \
-      'BEGIN { if (kind == "cat") printf "%.1f x cat", t / c; else printf "%.1f x faster", c / t }')" \
+      'BEGIN { if (kind == "faster") printf "%.1f x faster", c / t; else printf "%.1f x %s", t / c, kind }')" \
     "$(awk -v t="$t" -v b="$(stat -c %s "$input")" 'BEGIN { printf "%.0f MB/s", b / t / 1e6 }')" \
     "$(peak_mb "$BIN/$program <$input") MB"
 }
