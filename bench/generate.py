@@ -33,15 +33,21 @@ def gridhint_large(out, rng):
     out.write("0 0\n")
 
 
+def gridhint_square(out, rng):
+    """One field of 4000 x 4000 cells, written compactly."""
+    write_field(out, rng, 4000)
+    out.write("0 0\n")
+
+
 def gridhint_blanks(out, rng):
-    """One field of 1000 x 1000 cells with a blank between every two cells."""
-    write_field(out, rng, 1000, " ")
+    """The field of gridhint_square with a blank between every two cells."""
+    write_field(out, rng, 4000, " ")
     out.write("0 0\n")
 
 
 def gridhint_column(out, rng):
-    """One field of 1000 x 1000 cells, one cell a line."""
-    write_field(out, rng, 1000, "\n")
+    """The field of gridhint_square, one cell a line."""
+    write_field(out, rng, 4000, "\n")
     out.write("0 0\n")
 
 
@@ -226,6 +232,7 @@ WORKLOADS = {
     "gridhint-fields": gridhint_fields,
     "gridhint-one": gridhint_one,
     "gridhint-large": gridhint_large,
+    "gridhint-square": gridhint_square,
     "gridhint-blanks": gridhint_blanks,
     "gridhint-column": gridhint_column,
     "runmedian-descending": runmedian_descending,

@@ -5,7 +5,7 @@
 #include "gridhint/header.h"
 #include "textio/characters.h"
 #include "textio/input.h"
-#include "textio/scan.h"
+#include "textio/nonspace.h"
 
 namespace gridhint {
 namespace {
@@ -14,28 +14,10 @@ namespace {
 bool skip_cells(std::string_view bytes, std::size_t& at, std::uint64_t cells) {
   // Each cell is a byte: a field longer than the bytes left ends past them.
   if (cells > bytes.size() - at) return false;
-  // Blocks all of whose cells belong to the field are passed whole: cells
-  // apart by blanks or one a line would cost a step each.
-  constexpr std::size_t block = 64;
-  for (; bytes.size() - at >= block; at += block) {
-    // A pointer captured by value, not the view by reference, lets the
-    // compiler turn the count into vector code.
-    const char* cells_from = bytes.data() + at;
-    std::uint64_t in_block = textio::count_hits(
-        0, block, [cells_from](std::size_t k) { return !textio::is_space(cells_from[k]); });
-    if (in_block >= cells) break;
-    cells -= in_block;
-  }
   const char* end = bytes.data() + bytes.size();
-  while (cells > 0) {
-    while (at < bytes.size() && textio::is_space(bytes[at])) ++at;
-    if (at == bytes.size()) return false;
-    std::size_t run = textio::leading_nonspace(bytes.data() + at, end);
-    std::size_t taken = run < cells ? run : static_cast<std::size_t>(cells);
-    at += taken;
-    cells -= taken;
-  }
-  return true;
+  textio::NonspacePass pass = textio::skip_nonspace(bytes.data() + at, end, cells);
+  at = static_cast<std::size_t>(pass.stop - bytes.data());
+  return pass.found == cells;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "numeric/cpu.h"
+
 namespace gridhint {
 namespace {
 
@@ -23,27 +25,30 @@ std::size_t after_last_cell(const std::string& input) { return input.find_last_o
 // Fields laid out compactly, with blanks between cells, or one cell a line,
 // of sizes whose cells end at every place within the blocks that the scan
 // passes whole: the cut comes after the last whole field, and none within
-// a field one cell short.
+// a field one cell short; at every CPU level.
 TEST(FindCut, PassesFieldsOfEveryLayoutAndSize) {
   std::mt19937 random(11);
-  for (const std::string after : {"", " ", "\n", " \r\n"}) {
-    for (int columns = 1; columns <= 70; columns += 3) {
-      int rows = 1 + static_cast<int>(random() % 5);
-      std::string whole =
-          field_text(rows, columns, after, random) + "\n" + field_text(2, 3, after, random) + "\n";
-      std::string last = field_text(rows, columns, after, random);
-      std::string input = whole + last;
-      if (after.empty()) input += "\n";
-      std::optional<pieces::Cut> cut = find_cut(input, input.size());
-      ASSERT_TRUE(cut) << columns;
-      EXPECT_EQ(after_last_cell(input), cut->length) << columns;
-      EXPECT_EQ(3U, cut->cases);
-      // The last field one cell short: the cut comes before it.
-      std::string short_input = whole + last.substr(0, last.find_last_of("*.")) + "\n";
-      cut = find_cut(short_input, short_input.size());
-      ASSERT_TRUE(cut) << columns;
-      EXPECT_EQ(after_last_cell(whole), cut->length) << columns;
-      EXPECT_EQ(2U, cut->cases);
+  for (numeric::CpuLevel level : numeric::runnable_cpu_levels()) {
+    numeric::CpuLevelLimit limit(level);
+    for (const std::string after : {"", " ", "\n", " \r\n", "\t\v\f"}) {
+      for (int columns = 1; columns <= 70; columns += 3) {
+        int rows = 1 + static_cast<int>(random() % 5);
+        std::string whole =
+            field_text(rows, columns, after, random) + "\n" + field_text(2, 3, after, random) + "\n";
+        std::string last = field_text(rows, columns, after, random);
+        std::string input = whole + last;
+        if (after.empty()) input += "\n";
+        std::optional<pieces::Cut> cut = find_cut(input, input.size());
+        ASSERT_TRUE(cut) << numeric::cpu_level_name(level) << ", " << columns;
+        EXPECT_EQ(after_last_cell(input), cut->length) << numeric::cpu_level_name(level) << ", " << columns;
+        EXPECT_EQ(3U, cut->cases);
+        // The last field one cell short: the cut comes before it.
+        std::string short_input = whole + last.substr(0, last.find_last_of("*.")) + "\n";
+        cut = find_cut(short_input, short_input.size());
+        ASSERT_TRUE(cut) << numeric::cpu_level_name(level) << ", " << columns;
+        EXPECT_EQ(after_last_cell(whole), cut->length) << numeric::cpu_level_name(level) << ", " << columns;
+        EXPECT_EQ(2U, cut->cases);
+      }
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "gridhint/loop.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -26,23 +27,47 @@ void append_flags(FlagRow& row, std::string_view cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) flags[i] = bytes[i] == '*';
 }
 
-// Reads row `r` of the field into `row`, growing it only as cells arrive.
-// Every byte that is not whitespace is one cell.
+// Turns cells, as read, into flags in place.
+void flag_cells(std::uint8_t* cells, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) cells[i] = cells[i] == '*';
+}
+
+// A header may promise far more cells than the input holds, so a row
+// grows by at most this many cells before they have been read.
+constexpr std::size_t cells_per_step = std::size_t{1} << 16;
+
+// Runs of at least this many cells are flagged where they lie in the
+// buffer; after a shorter one, the cells are apart by whitespace, and the
+// rest of the row is gathered.
+constexpr std::size_t long_run = 32;
+
+// Reads row `r` of the field into `row`. Every byte that is not whitespace
+// is one cell.
 void read_row(textio::Input& in, FlagRow& row, const Field& field, std::int32_t r) {
   row.assign(1, 0);
   auto remaining = static_cast<std::size_t>(field.columns);
+  auto ended = [&] {
+    std::int64_t cell =
+        std::int64_t{r} * field.columns + field.columns - static_cast<std::int64_t>(remaining);
+    return textio::InputError{
+        in.end_location(),
+        "expected cell " + std::to_string(cell + 1) + " of field #" + std::to_string(field.number) + " (" +
+            std::to_string(std::int64_t{field.rows} * field.columns) + " in all), found end of input"};
+  };
   while (remaining > 0) {
-    std::string_view cells = in.read_run(remaining);
-    if (cells.empty()) {
-      std::int64_t cell =
-          std::int64_t{r} * field.columns + field.columns - static_cast<std::int64_t>(remaining);
-      throw textio::InputError{
-          in.end_location(),
-          "expected cell " + std::to_string(cell + 1) + " of field #" + std::to_string(field.number) + " (" +
-              std::to_string(std::int64_t{field.rows} * field.columns) + " in all), found end of input"};
-    }
-    append_flags(row, cells);
-    remaining -= cells.size();
+    std::string_view run = in.read_run(remaining);
+    if (run.empty()) throw ended();
+    append_flags(row, run);
+    remaining -= run.size();
+    if (run.size() >= long_run || remaining == 0) continue;
+    std::size_t step = std::min(remaining, cells_per_step);
+    std::size_t start = row.size();
+    row.resize(start + step);
+    std::uint8_t* cells = row.data() + start;
+    std::size_t read = in.read_nonspace(reinterpret_cast<char*>(cells), step);
+    flag_cells(cells, read);
+    remaining -= read;
+    if (read < step) throw ended();
   }
   row.push_back(0);
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "numeric/cpu.h"
 #include "textio/errors.h"
+#include "textio/nonspace.h"
 #include "textio/output.h"
 #include "textio/scan.h"
 #include "textio/sources.h"
@@ -128,6 +130,18 @@ std::string_view Input::read_run(std::size_t most) {
   std::string_view run(pos_, length);
   pos_ += length;
   return run;
+}
+
+std::size_t Input::read_nonspace(char* to, std::size_t most) {
+  drop_token();
+  const NonspaceKernels& kernels = nonspace_kernels_for(numeric::chosen_cpu_level());
+  std::size_t copied = 0;
+  while (copied < most && (pos_ < end_ || fill())) {
+    NonspacePass pass = kernels.gather(pos_, end_, to + copied, most - copied);
+    advance(pass.stop, static_cast<long>(pass.newlines));
+    copied += pass.found;
+  }
+  return copied;
 }
 
 // Reads more bytes behind the unread ones and the current token, moving

@@ -120,6 +120,11 @@ class Input {
   // of them, from those already buffered (more are read only when none
   // are); empty at end of input.
   std::string_view read_run(std::size_t most);
+  // Copies to `to` the next `most` bytes that are not whitespace, skipping
+  // the whitespace before and between them, and reading more input as
+  // needed: the input then stands just after the last. Fewer only at end of
+  // input; returns how many.
+  std::size_t read_nonspace(char* to, std::size_t most);
 
   // The cursor of the readers: the unread bytes buffered are
   // [cursor(), limit()).
