@@ -76,8 +76,8 @@ std::vector<Read> reference_reads(const std::string& text, Value (*reference)(co
   long line = 1;
   for (std::size_t at = 0;;) {
     std::size_t start = std::min(text.find_first_not_of(whitespace, at), text.size());
-    line += std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
-                       text.begin() + static_cast<std::ptrdiff_t>(start), '\n');
+    line += static_cast<long>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
+                                         text.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
     if (start == text.size()) {
       reads.push_back({NumberStatus::end_of_input, 0, line, ""});
       return reads;
