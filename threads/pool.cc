@@ -58,6 +58,13 @@ void Pool::serve(unsigned member) {
 
 bool Pool::call_in(Body body, void* context) {
   if (!hold()) return false;
+  if (size_ > 1 && threads_.empty()) start_threads();
+  // With no helper the body would never run, and a caller that waits for
+  // it (runmedian's order) would wait for good.
+  if (threads_.empty()) {
+    held_.store(false, std::memory_order_release);
+    return false;
+  }
   publish(body, context);
   return true;
 }

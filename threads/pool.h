@@ -37,7 +37,8 @@ class Pool {
   // Has every helper run body(context, member) once, members 1 and up (the
   // caller is 0), while the caller goes on, and holds the pool until
   // wait_until_idle(). The body must not throw. False, with nothing run,
-  // when another call holds the pool. A helper that the system will not
+  // when another call holds the pool or no helper runs (a pool of one, or
+  // none that the system would start). A helper that the system will not
   // start leaves its share to the others.
   bool call_in(Body body, void* context);
   // Waits until every helper has returned from the body of call_in(), and

@@ -19,14 +19,16 @@ struct Tally {
 void count_run(void* tally, unsigned member) { static_cast<Tally*>(tally)->runs.at(member).fetch_add(1); }
 
 // Every helper runs the body once a call, and the caller learns when they
-// all have; the caller's own number is never run for it.
+// all have; the caller's own number is never run for it. A pool of one has
+// no helper to run it, and says so, so that no caller waits for the body.
 TEST(Pool, CallsInEachHelperOnceACall) {
   for (unsigned size : {1U, 2U, 4U}) {
     Tally tally;
     Pool pool(size);
     for (int call = 1; call <= 5; ++call) {
-      ASSERT_TRUE(pool.call_in(count_run, &tally));
-      pool.wait_until_idle();
+      bool called = pool.call_in(count_run, &tally);
+      ASSERT_EQ(size > 1, called) << size << " threads";
+      if (called) pool.wait_until_idle();
       EXPECT_EQ(0, tally.runs[0].load()) << size << " threads";
       for (unsigned member = 1; member < size; ++member)
         EXPECT_EQ(call, tally.runs.at(member).load()) << size << " threads, member " << member;
