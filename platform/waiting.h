@@ -12,5 +12,8 @@ namespace platform {
 void sleep_while(const std::atomic<std::uint32_t>& value, std::uint32_t old);
 void wake_one(std::atomic<std::uint32_t>& value);
 void wake_all(std::atomic<std::uint32_t>& value);
+void sleep_while(const std::atomic<std::uint64_t>& value, std::uint64_t old);
+void wake_one(std::atomic<std::uint64_t>& value);
+void wake_all(std::atomic<std::uint64_t>& value);
 
 }  // namespace platform

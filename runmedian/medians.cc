@@ -25,11 +25,11 @@ void Medians::keep_order(void* context, unsigned member) {
       } catch (...) {
         self.failure_ = std::current_exception();
         self.ordered_.store(done << 1 | 1, std::memory_order_release);
-        self.ordered_.notify_one();
+        threads::wake_one(self.ordered_);
         return;
       }
       self.ordered_.store((done + 1) << 1, std::memory_order_release);
-      self.ordered_.notify_one();
+      threads::wake_one(self.ordered_);
     }
   }
 }
@@ -48,7 +48,7 @@ void Medians::hand_on() {
   }
   ++handed_on_;
   handed_.store(handed_on_ << 1, std::memory_order_release);
-  handed_.notify_one();
+  threads::wake_one(handed_);
   // The next block to fill must be written out already.
   write_ordered(handed_on_ - written_ == ring_blocks ? written_ + 1 : 0);
   std::unique_ptr<Block>& next = ring_[handed_on_ % ring_blocks];
@@ -90,7 +90,7 @@ void Medians::let_go() {
   if (!shared_ || let_go_) return;
   let_go_ = true;
   handed_.store(handed_on_ << 1 | 1, std::memory_order_release);
-  handed_.notify_one();
+  threads::wake_one(handed_);
   pool_.wait_until_idle();
 }
 

@@ -12,10 +12,10 @@ namespace threads {
 // takes, which matters when a computation hands on work in many short
 // steps; a longer wait means the thread waited for lost its core, and this
 // one then sleeps, so as not to take the core it needs.
-template <class Done>
-std::uint32_t wait_until(const std::atomic<std::uint32_t>& value, Done done) {
+template <class Value, class Done>
+Value wait_until(const std::atomic<Value>& value, Done done) {
   constexpr int spins = 4000;
-  std::uint32_t seen = value.load(std::memory_order_acquire);
+  Value seen = value.load(std::memory_order_acquire);
   for (int i = 0; i < spins && !done(seen); ++i) {
 #if defined(__x86_64__)
     __builtin_ia32_pause();
@@ -27,6 +27,12 @@ std::uint32_t wait_until(const std::atomic<std::uint32_t>& value, Done done) {
     seen = value.load(std::memory_order_acquire);
   }
   return seen;
+}
+
+// Wakes a thread waiting in wait_until() on `value`, after a change.
+template <class Value>
+void wake_one(std::atomic<Value>& value) {
+  platform::wake_one(value);
 }
 
 }  // namespace threads
