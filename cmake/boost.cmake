@@ -18,8 +18,11 @@ file(CREATE_LINK ${BOOST_INCLUDE_DIR}/boost ${boost_link_dir}/boost SYMBOLIC)
 add_library(boost_headers INTERFACE)
 # As system headers: their warnings are not the project's.
 target_include_directories(boost_headers SYSTEM INTERFACE ${boost_link_dir})
-# g++ 12 at -O3 reports cpp_int's own limb storage as maybe uninitialized
-# once inlined into the code that uses it (a false positive that system
-# headers do not silence, seen for aarch64); the code that uses Boost keeps
-# every other warning.
-target_compile_options(boost_headers INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+# The cross compilers' g++ 12 at -O3 reports cpp_int's own limb storage as
+# maybe uninitialized once inlined into the code that uses it (a false
+# positive that system headers do not silence); the code that uses Boost
+# keeps every other warning. Only there: clang-tidy reads the native build's
+# flags, and clang has no such option.
+if(CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(boost_headers INTERFACE -Wno-maybe-uninitialized)
+endif()

@@ -169,6 +169,7 @@ int run(const Program& program, int argc, char* argv[]) {
   platform::set_up_process();
   std::vector<std::string> arguments = platform::command_line(argc, argv);
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size());
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   CommandLine line = parse_command_line(program.name, static_cast<int>(pointers.size()), pointers.data());
   switch (line.request) {
