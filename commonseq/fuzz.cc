@@ -20,7 +20,7 @@ namespace {
 
 struct Answer {
   std::string out;
-  std::optional<long> failed_line;
+  std::optional<std::int64_t> failed_line;
 };
 
 std::vector<std::string> split_lines(std::string_view input) {
@@ -41,7 +41,7 @@ Answer answer_simply(std::string_view input) {
   for (std::size_t i = 0; i < lines.size(); i += 2) {
     if (!lines[i].empty() && lines[i][0] == '#') break;
     if (i + 1 == lines.size()) {
-      answer.failed_line = static_cast<long>(i + 1);
+      answer.failed_line = static_cast<std::int64_t>(i + 1);
       break;
     }
     answer.out += "Case #" + std::to_string(i / 2 + 1) + ": you can visit at most " +

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "testkit/run_in_memory.h"
@@ -73,7 +74,7 @@ TEST(ComparePairs, ComparesLinesLongerThanAnyBuffer) {
 TEST(ComparePairs, NamesTheLineThatHasNoPartner) {
   struct Unpaired {
     std::string input;
-    long line;
+    std::int64_t line;
   };
   const Unpaired inputs[] = {{"a", 1},       {"a\n", 1},      {"a\nb\nc\n", 3},
                              {"a\nb\nc", 3}, {"a\nb\n\n", 3}, {"a\r\nb\r\n\r\n", 3}};

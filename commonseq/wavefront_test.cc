@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ std::vector<Pair> pairs_around(std::size_t block_bits, std::size_t chunk_steps) 
   for (unsigned alphabet : {2U, 26U, 256U}) {
     for (std::size_t blocks : {1U, 2U, 3U}) {
       for (std::size_t row_bits : {blocks * block_bits - 1, blocks * block_bits, blocks * block_bits + 1}) {
-        for (std::size_t steps : {1UL, chunk_steps, chunk_steps + 1, 5 * chunk_steps + 3}) {
+        for (std::size_t steps :
+             std::initializer_list<std::size_t>{1, chunk_steps, chunk_steps + 1, 5 * chunk_steps + 3}) {
           Pair pair{random_line(random, row_bits, alphabet), random_line(random, steps, alphabet), 0};
           pair.length = plain_table_length(pair.row_line, pair.step_line);
           pairs.push_back(std::move(pair));

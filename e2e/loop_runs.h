@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,12 +18,12 @@ using Loop = void (&)(textio::Input&, textio::Output&);
 // exact output, and the error that ends it, if any (line 0 for none).
 struct LoopRun {
   LoopRun(std::string in, std::string out) : input(std::move(in)), output(std::move(out)) {}
-  LoopRun(std::string in, std::string out, long at, std::string error)
+  LoopRun(std::string in, std::string out, std::int64_t at, std::string error)
       : input(std::move(in)), output(std::move(out)), line(at), message(std::move(error)) {}
 
   std::string input;
   std::string output;
-  long line = 0;
+  std::int64_t line = 0;
   std::string message;
 };
 

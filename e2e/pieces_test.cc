@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "e2e/cases.h"
@@ -29,8 +30,8 @@ TEST_P(CaseInPieces, GivesTheSameBytesInPiecesOnEveryNumberOfThreads) {
   const driver::Program& program = *cutting(c.program);
   testkit::MemoryRun whole = testkit::run_in_memory(program.loop, c.input);
   for (unsigned jobs : {1U, 2U, 3U, 5U}) {
-    for (std::size_t piece : {1UL, 2UL, 3UL, 7UL, 64UL}) {
-      for (std::size_t stall : {0UL, 1UL, 3UL}) {
+    for (std::size_t piece : std::initializer_list<std::size_t>{1, 2, 3, 7, 64}) {
+      for (std::size_t stall : std::initializer_list<std::size_t>{0, 1, 3}) {
         testkit::MemoryRun pieces = testkit::run_in_pieces(program.loop, program.find_cut, c.input, jobs,
                                                            piece, 1 + (piece + stall) % 5, stall);
         EXPECT_EQ(whole.out, pieces.out) << jobs << " jobs, pieces of " << piece << ", stalls " << stall;

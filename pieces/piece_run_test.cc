@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -112,7 +113,7 @@ std::optional<Cut> cut_counting_words(std::string_view bytes, std::size_t target
 
 struct Row {
   std::string input;
-  long error_line;  // of the error the whole run ends with, 0 for none: the row's point
+  std::int64_t error_line;  // of the error the whole run ends with, 0 for none: the row's point
 };
 
 // Whether an error ended the run, on which line, and its message.
@@ -129,8 +130,8 @@ void expect_as_one_loop(Loop loop, FindCut find_cut, const Row& row) {
   testkit::MemoryRun whole = testkit::run_in_memory(loop, row.input);
   ASSERT_EQ(row.error_line, whole.error ? whole.error->where.line : 0) << testing::PrintToString(row.input);
   for (unsigned jobs : {1U, 2U, 3U, 5U}) {
-    for (std::size_t piece : {1UL, 2UL, 3UL, 7UL}) {
-      for (std::size_t stall : {0UL, 1UL, 3UL}) {
+    for (std::size_t piece : std::initializer_list<std::size_t>{1, 2, 3, 7}) {
+      for (std::size_t stall : std::initializer_list<std::size_t>{0, 1, 3}) {
         testkit::MemoryRun pieces =
             testkit::run_in_pieces(loop, find_cut, row.input, jobs, piece, 1 + (piece + stall) % 5, stall);
         std::string where = testing::PrintToString(row.input) + ", " + std::to_string(jobs) +

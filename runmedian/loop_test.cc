@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <numeric>
 #include <random>
 #include <string>
@@ -244,7 +246,7 @@ TEST_F(WriteMediansOnThreads, WritesEveryMedianBeforeAReadThatMayWait) {
     std::string expected = stable_sort_medians(stream.values);
     for (unsigned jobs : job_counts) {
       threads::set_shared_pool_size(jobs);
-      for (std::size_t chunk : {1UL, 100UL, 1UL << 20}) {
+      for (std::size_t chunk : std::initializer_list<std::size_t>{1, 100, 1 << 20}) {
         StalledRun run = run_with_stalls(stream.text, chunk, 1);
         EXPECT_EQ(expected.size(), run.before_end) << n << " values, " << jobs << " jobs, reads of " << chunk;
       }
@@ -259,10 +261,10 @@ TEST_F(WriteMediansOnThreads, RejectsATokenAfterTheMediansOfEveryValueBeforeIt) 
   std::string input = stream.text + "\n12x";
   stream.values.push_back(12);  // "12x" is 12, then the token "x"
   std::string expected = stable_sort_medians(stream.values);
-  long lines = 1 + static_cast<long>(std::count(input.begin(), input.end(), '\n'));
+  std::int64_t lines = 1 + static_cast<std::int64_t>(std::count(input.begin(), input.end(), '\n'));
   for (unsigned jobs : job_counts) {
     threads::set_shared_pool_size(jobs);
-    for (std::size_t stall_every : {0UL, 2UL}) {
+    for (std::size_t stall_every : std::initializer_list<std::size_t>{0, 2}) {
       std::string out;
       try {
         textio::Sources sources(input, 1000, stall_every);

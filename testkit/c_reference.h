@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ class CReference {
   struct Integer {
     Status status;
     long long value;
-    long line;          // where the token starts
+    std::int64_t line;  // where the token starts
     std::string quote;  // the token as an error quotes it
   };
 
@@ -48,7 +49,7 @@ class CReference {
  private:
   std::string_view input_;
   std::size_t at_ = 0;
-  long line_ = 1;
+  std::int64_t line_ = 1;
 };
 
 }  // namespace testkit

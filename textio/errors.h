@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@ class Input;
 // A line of the input: its 1-based number within the input it belongs to,
 // an index into the names of Sources (0 for input held in memory).
 struct Location {
-  long line = 1;
+  std::int64_t line = 1;
   std::size_t source = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "textio/input.h"
@@ -140,7 +141,7 @@ InputError rejection(std::string_view text, std::size_t chunk) {
 TEST(Reject, QuotesTheTokenOnItsLine) {
   struct Row {
     std::string text;
-    long line;
+    std::int64_t line;
     std::string found;
   };
   const std::string a37(37, 'a'), a38(38, 'a'), x40(40, 'x');

@@ -1,6 +1,7 @@
 #include "textio/input.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "numeric/cpu.h"
@@ -138,7 +139,7 @@ std::size_t Input::read_nonspace(char* to, std::size_t most) {
   std::size_t copied = 0;
   while (copied < most && (pos_ < end_ || fill())) {
     NonspacePass pass = kernels.gather(pos_, end_, to + copied, most - copied);
-    advance(pass.stop, static_cast<long>(pass.newlines));
+    advance(pass.stop, static_cast<std::int64_t>(pass.newlines));
     copied += pass.found;
   }
   return copied;
@@ -215,7 +216,7 @@ std::size_t Input::read_segment(char* at, std::size_t room) {
 // same.
 void Input::begin_source(Location start) {
   source_ = start.source;
-  line_ = start.line - static_cast<long>(std::count(pos_, end_, '\n'));
+  line_ = start.line - static_cast<std::int64_t>(std::count(pos_, end_, '\n'));
 }
 
 }  // namespace textio

@@ -92,7 +92,7 @@ class Input {
   std::uint64_t consumed() const { return brought_ - static_cast<std::uint64_t>(end_ - pos_); }
 
   // 1-based line of the next unread byte.
-  long line() const { return line_; }
+  std::int64_t line() const { return line_; }
   Location location() const { return {line_, source_}; }
   // Where the input ended: on its last line, not the empty one that follows
   // a final newline.
@@ -131,7 +131,7 @@ class Input {
   const char* cursor() const { return pos_; }
   const char* limit() const { return end_; }
   // Consumes the bytes up to `to`, which hold `newlines` newlines.
-  void advance(const char* to, long newlines = 0) {
+  void advance(const char* to, std::int64_t newlines = 0) {
     pos_ = to;
     line_ += newlines;
   }
@@ -198,7 +198,7 @@ class Input {
   const char* token_ = nullptr;
   const char* held_ = nullptr;
   Location token_location_;
-  long line_ = 1;
+  std::int64_t line_ = 1;
   std::size_t source_ = 0;
   bool ended_ = false;
   bool ended_with_newline_ = false;

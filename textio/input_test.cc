@@ -63,8 +63,8 @@ TEST(Input, ReadsLinesAsCStringFunctionsSeeThem) {
 TEST(Input, CountsLinesAndEndsOnTheLastOne) {
   struct Row {
     std::string text;
-    std::vector<long> lines;  // of each non-whitespace byte
-    long end_line;
+    std::vector<std::int64_t> lines;  // of each non-whitespace byte
+    std::int64_t end_line;
   };
   const Row rows[] = {
       {"", {}, 1},           {"a", {1}, 1},
@@ -76,7 +76,7 @@ TEST(Input, CountsLinesAndEndsOnTheLastOne) {
   for (const Row& row : rows) {
     for (std::size_t chunk : chunk_sizes) {
       Input in(row.text, chunk);
-      std::vector<long> lines;
+      std::vector<std::int64_t> lines;
       while (!in.read_run(1).empty()) lines.push_back(in.line());
       EXPECT_EQ(row.lines, lines) << row.text << " in chunks of " << chunk;
       EXPECT_EQ(row.end_line, in.end_location().line) << row.text << " in chunks of " << chunk;
@@ -88,13 +88,24 @@ TEST(Input, CountsLinesAndEndsOnTheLastOne) {
 TEST(Input, CountsTheLinesItReads) {
   for (std::size_t chunk : chunk_sizes) {
     Input in("a\n\r\nb\0c\nd"sv, chunk);
-    for (long line = 1; line <= 4; ++line) {
+    for (std::int64_t line = 1; line <= 4; ++line) {
       EXPECT_EQ(line, in.line()) << chunk;
       ASSERT_TRUE(in.read_line());
     }
     EXPECT_EQ(4, in.end_location().line) << chunk;
     EXPECT_FALSE(in.read_line());
   }
+}
+
+// A piece far into a huge input starts on a line past what 32 bits hold.
+TEST(Input, CountsLinesPast32Bits) {
+  constexpr std::int64_t start = (std::int64_t{1} << 32) - 1;
+  HeldInput held{{Segment{"a\nb\n\nc", 0, false}}, Location{start, 0}, 0};
+  Input in(held, nullptr, nullptr);
+  std::vector<std::int64_t> lines;
+  while (!in.read_run(1).empty()) lines.push_back(in.line());
+  EXPECT_EQ((std::vector<std::int64_t>{start, start + 1, start + 3}), lines);
+  EXPECT_EQ(start + 3, in.end_location().line);
 }
 
 bool has_space(std::string_view run) {

@@ -1,5 +1,6 @@
 #include "textio/numbers.h"
 
+#include <cstdint>
 #include <limits>
 
 #include "textio/digits.h"
@@ -84,12 +85,12 @@ Number<std::size_t> read_steps(Input& in, std::span<std::uint64_t> steps) {
   steps[0] = first.value;
   std::size_t count = 1;
   const char* p = in.cursor();
-  long newlines = 0;
+  std::int64_t newlines = 0;
   while (count < steps.size()) {
     // Only the buffered bytes: skipping whitespace past them would wait for
     // input before the answers of the run are written.
     const char* token = p;
-    long skipped = 0;
+    std::int64_t skipped = 0;
     for (; token < in.limit() && is_space(*token); ++token) skipped += *token == '\n' ? 1 : 0;
     PlainInteger plain;
     if (token == in.limit() || !read_plain_integer(token, in.limit(), plain) || plain.negative ||
@@ -106,11 +107,11 @@ Number<std::size_t> read_steps(Input& in, std::span<std::uint64_t> steps) {
 std::size_t read_buffered_reals(Input& in, std::span<double> values) {
   in.drop_token();
   const char* p = in.cursor();
-  long newlines = 0;
+  std::int64_t newlines = 0;
   std::size_t count = 0;
   while (count < values.size()) {
     const char* token = p;
-    long skipped = 0;
+    std::int64_t skipped = 0;
     for (; token < in.limit() && is_space(*token); ++token) skipped += *token == '\n' ? 1 : 0;
     PlainReal plain;
     if (token == in.limit() || !read_plain_real(token, in.limit(), plain)) break;

@@ -59,7 +59,7 @@ Value strtod_value(const char* token) {
 struct Read {
   NumberStatus status;
   std::uint64_t bits;
-  long line;
+  std::int64_t line;
   std::string left;
   bool operator==(const Read&) const = default;
 };
@@ -73,11 +73,11 @@ void PrintTo(const Read& read, std::ostream* os) {
 // no value is skipped whole, one with a value from the end of the value.
 std::vector<Read> reference_reads(const std::string& text, Value (*reference)(const char*)) {
   std::vector<Read> reads;
-  long line = 1;
+  std::int64_t line = 1;
   for (std::size_t at = 0;;) {
     std::size_t start = std::min(text.find_first_not_of(whitespace, at), text.size());
-    line += static_cast<long>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
-                                         text.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
+    line += static_cast<std::int64_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
+                                                 text.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
     if (start == text.size()) {
       reads.push_back({NumberStatus::end_of_input, 0, line, ""});
       return reads;

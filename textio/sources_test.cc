@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -43,7 +44,7 @@ class Files {
 
 struct Token {
   std::string text;
-  long line;
+  std::int64_t line;
   std::size_t source;
   bool operator==(const Token&) const = default;
 };
