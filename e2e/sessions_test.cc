@@ -173,6 +173,9 @@ TEST_P(FileFirst, AnswersTheFileWhileStandardInputWaits) {
 }
 
 TEST_P(FileFirst, AnswersTheFileBeforeANamedPipeHasAWriter) {
+  // Windows has no named pipes among its files; wine opens a Unix one
+  // without waiting for a writer and reads it as empty.
+  if (programs_are_for_windows()) GTEST_SKIP() << "no named pipes among a Windows program's files";
   const FileRow& row = GetParam();
   std::string fifo = folder_ / "fifo";
   ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));

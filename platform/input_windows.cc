@@ -50,7 +50,8 @@ Got read_input(int stream, char* at, std::size_t room) {
 }
 
 // A console may always wait: every answer pending is written before it is
-// read.
+// read. So may a pipe that cannot be peeked into (wine gives a Unix pipe
+// inherited from its parent as one that answers ERROR_NOT_SUPPORTED).
 Readiness readiness(int stream) {
   HANDLE handle = handle_of(stream);
   switch (::GetFileType(handle)) {
@@ -59,7 +60,7 @@ Readiness readiness(int stream) {
     case FILE_TYPE_PIPE: {
       DWORD ready = 0;
       if (::PeekNamedPipe(handle, nullptr, 0, nullptr, &ready, nullptr) == 0) {
-        return ::GetLastError() == ERROR_BROKEN_PIPE ? Readiness::ended : Readiness::has_bytes;
+        return ::GetLastError() == ERROR_BROKEN_PIPE ? Readiness::ended : Readiness::waits;
       }
       return ready > 0 ? Readiness::has_bytes : Readiness::waits;
     }
@@ -84,8 +85,12 @@ std::optional<std::uint64_t> bytes_left(const std::string& name) {
   return (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
 }
 
+// What the system will not describe may still be there to open: wine
+// answers ERROR_INVALID_PARAMETER for a Unix named pipe.
 bool exists(const std::string& name) {
-  return ::GetFileAttributesW(wide(name).c_str()) != INVALID_FILE_ATTRIBUTES;
+  if (::GetFileAttributesW(wide(name).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+  DWORD error = ::GetLastError();
+  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
 }
 
 }  // namespace platform

@@ -9,7 +9,8 @@
 namespace platform {
 
 // WriteFile on a pipe waits while the pipe is full; a reader gone is
-// ERROR_BROKEN_PIPE, or ERROR_NO_DATA once the pipe is closing.
+// ERROR_BROKEN_PIPE, ERROR_NO_DATA once the pipe is closing, or
+// ERROR_PIPE_NOT_CONNECTED (wine's word for a Unix pipe's EPIPE).
 int write_all(int stream, std::string_view bytes) {
   HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(stream));
   while (!bytes.empty()) {
