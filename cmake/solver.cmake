@@ -8,8 +8,7 @@ set(SOLVER_PROGRAMS "" CACHE INTERNAL "")
 # logic and loop, the CORE sources, form the library NAME_core, which
 # main.cc, the unit TESTS (which may also run the built program) and the
 # fuzz target fuzz.cc use. The program is installed with its manual page
-# NAME.1 (compressed, as Debian ships pages), and its worked example is a
-# test labelled example.
+# NAME.1, and its worked example is a test labelled example.
 function(add_solver name)
   cmake_parse_arguments(ARG "" "" "CORE;TESTS" ${ARGN})
   add_library(${name}_core STATIC ${ARG_CORE})
@@ -17,6 +16,27 @@ function(add_solver name)
   add_executable(${name} main.cc)
   target_link_libraries(${name} PRIVATE ${name}_core)
   set(SOLVER_PROGRAMS ${SOLVER_PROGRAMS} ${name} CACHE INTERNAL "")
+  if(WIN32)
+    install_for_windows(${name})
+  else()
+    install_for_unix(${name})
+  endif()
+  # ctest puts the emulator of a cross build only before a program it
+  # runs itself, so the example's script is given it.
+  add_test(NAME ${name}.example
+           COMMAND sh ${PROJECT_SOURCE_DIR}/e2e/show_example.sh ${CMAKE_CURRENT_SOURCE_DIR}/cases/example
+                   ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name}.example PROPERTIES LABELS example)
+  add_unit_tests(${name}_test SOURCES ${ARG_TESTS} LIBS ${name}_core e2e testkit)
+  if(BUILD_TESTING)
+    add_dependencies(${name}_test ${name})
+  endif()
+  add_fuzz_target(fuzz_${name} fuzz.cc LIBS ${name}_core testkit)
+endfunction()
+
+# The program and its manual page, compressed, where a Unix system keeps
+# them.
+function(install_for_unix name)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # A stripped install (the package's) also drops what Debian's dh_strip
   # drops: the compilers' version strings (.comment) and .note, which
@@ -34,17 +54,19 @@ function(add_solver name)
     add_custom_target(${name}_manual ALL DEPENDS ${compressed})
     install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
-  # ctest puts the emulator of a cross build only before a program it
-  # runs itself, so the example's script is given it.
-  add_test(NAME ${name}.example
-           COMMAND sh ${PROJECT_SOURCE_DIR}/e2e/show_example.sh ${CMAKE_CURRENT_SOURCE_DIR}/cases/example
-                   ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
-  set_tests_properties(${name}.example PROPERTIES LABELS example)
-  add_unit_tests(${name}_test SOURCES ${ARG_TESTS} LIBS ${name}_core e2e testkit)
-  if(BUILD_TESTING)
-    add_dependencies(${name}_test ${name})
-  endif()
-  add_fuzz_target(fuzz_${name} fuzz.cc LIBS ${name}_core testkit)
+endfunction()
+
+# A Windows user's zip holds each program beside its manual page as plain
+# text (groff's ASCII output without the overstrikes of bold and
+# underline), since Windows has no reader of manual pages.
+function(install_for_windows name)
+  install(TARGETS ${name} RUNTIME DESTINATION .)
+  set(page ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1)
+  set(text ${CMAKE_CURRENT_BINARY_DIR}/${name}.txt)
+  add_custom_command(OUTPUT ${text} COMMAND groff -man -Tascii -P-cbou ${page} > ${text}
+                     DEPENDS ${page} VERBATIM)
+  add_custom_target(${name}_manual ALL DEPENDS ${text})
+  install(FILES ${text} DESTINATION .)
 endfunction()
 
 # add_unit_tests(NAME SOURCES... LIBS libs...): a GoogleTest binary.
