@@ -1,8 +1,8 @@
 #include "numeric/unset_memory.h"
 
 #include <array>
-#include <cstdlib>
 #include <mutex>
+#include <new>
 
 #include "numeric/divide_up.h"
 #include "platform/memory.h"
@@ -59,11 +59,7 @@ void* map_huge_pages(std::size_t length) {
 }
 
 void* allocate_unset(std::size_t bytes) {
-  if (bytes < least_on_huge_pages) {
-    void* room = std::malloc(bytes == 0 ? 1 : bytes);
-    if (room == nullptr) throw std::bad_alloc();
-    return room;
-  }
+  if (bytes < least_on_huge_pages) return ::operator new(bytes);
   const std::size_t length = round_up(bytes, huge_page);
   if (void* room = kept_mappings.take(length)) return room;
   return map_huge_pages(length);
@@ -71,7 +67,7 @@ void* allocate_unset(std::size_t bytes) {
 
 void release_unset(void* room, std::size_t bytes) {
   if (bytes < least_on_huge_pages) {
-    std::free(room);
+    ::operator delete(room);
     return;
   }
   const std::size_t length = round_up(bytes, huge_page);

@@ -8,7 +8,7 @@ namespace numeric {
 
 inline constexpr std::size_t huge_page = std::size_t{1} << 21;
 // Blocks this long and longer go on huge pages; shorter ones come from
-// malloc, which keeps them for the next. Even a block of an eighth of a
+// new, whose heap keeps them for the next. Even a block of an eighth of a
 // huge page, filled at once, faults in faster as one huge page than as
 // small ones: the limbs and product of a pair of 10^6-digit operands take
 // 0.5 to 1 MB each.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/bytes.h"
 #include "textio/scan.h"
 
 namespace pieces {
@@ -105,8 +106,7 @@ std::optional<Cut> cut_after_lines(std::string_view bytes, std::size_t target, s
   }
   // None: on from the target, to the first one after it.
   for (const char* p = bytes.data() + end; p < bytes.data() + bytes.size(); ++p) {
-    p = static_cast<const char*>(
-        std::memchr(p, '\n', static_cast<std::size_t>(bytes.data() + bytes.size() - p)));
+    p = platform::find_byte(p, '\n', static_cast<std::size_t>(bytes.data() + bytes.size() - p));
     if (p == nullptr) break;
     if (++lines % group == 0) return Cut{static_cast<std::size_t>(p + 1 - bytes.data()), lines / group};
   }

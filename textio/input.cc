@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "numeric/cpu.h"
+#include "platform/bytes.h"
 #include "textio/errors.h"
 #include "textio/nonspace.h"
 #include "textio/output.h"
@@ -98,10 +99,10 @@ std::optional<std::string_view> Input::read_line() {
   for (;;) {
     const char* from = pos_ + scanned;
     auto rest = static_cast<std::size_t>(end_ - from);
-    const auto* newline = static_cast<const char*>(std::memchr(from, '\n', rest));
+    const char* newline = platform::find_byte(from, '\n', rest);
     std::size_t searched = newline != nullptr ? static_cast<std::size_t>(newline - from) : rest;
     if (text == std::string_view::npos) {
-      if (const auto* zero = static_cast<const char*>(std::memchr(from, '\0', searched)))
+      if (const char* zero = platform::find_byte(from, '\0', searched))
         text = static_cast<std::size_t>(zero - pos_);
     }
     if (newline != nullptr) {
