@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Times the Windows build under wine beside the Linux release build, side by
 # side in one hyperfine run a program, on each program's large workload from
 # a file, repeated until the Linux run takes a second or more, and wine's
@@ -6,13 +6,15 @@
 #   bench/wine.sh [PROGRAM:WORKLOAD:REPEATS]...
 # Needs build/release and build/windows; the inputs go to $BENCH_DATA
 # (default /tmp/bench-wine), $RUNS runs of each command (default 5).
-set -eu
+set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 data=${BENCH_DATA:-/tmp/bench-wine}
 runs=${RUNS:-5}
 mkdir -p "$data"
-[ $# -gt 0 ] || set -- commonseq:commonseq-short:30 digitmul:digitmul-manypairs:4 gridhint:gridhint-fields:10 \
-  hexwalk:hexwalk-wide:20 runmedian:runmedian-10m:1 squarepath:squarepath-wide:20 sumreach:sumreach-pairs:20
+[ $# -gt 0 ] || set -- commonseq:commonseq-short:30 digitmul:digitmul-manypairs:30 gridhint:gridhint-fields:40 \
+  hexwalk:hexwalk-wide:20 runmedian:runmedian-10m:4 squarepath:squarepath-wide:20 sumreach:sumreach-pairs:20
+# Wine's own messages would mix with the programs' standard error.
+export WINEDEBUG=${WINEDEBUG:--all}
 # One wine server for every run, so that each run starts as a user's would
 # once wine is up.
 wineserver -p 2>/dev/null || :
@@ -35,6 +37,11 @@ for row in "$@"; do
     mv "$input.part" "$input"
   fi
   echo "## $program, $workload x $repeats ($(du -h "$input" | cut -f1))"
+  if ! cmp -s <("$root/build/release/bin/$program" "$input" 2>&1) \
+    <(wine "$root/build/windows/bin/$program.exe" "$input" 2>&1); then
+    echo "$program: the two builds give other bytes" >&2
+    exit 1
+  fi
   hyperfine -w 1 -r "$runs" -N --export-json "$data/$program.json" \
     "$root/build/release/bin/$program $input" \
     "wine $root/build/windows/bin/$program.exe $input" \
