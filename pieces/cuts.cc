@@ -1,7 +1,6 @@
 #include "pieces/cuts.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/bytes.h"
 #include "textio/scan.h"
